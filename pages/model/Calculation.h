@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pages/model/QuantityBox.h"
+
+namespace model {
+
+// Which box a page solves for, or none when two or more boxes are at "Result".
+struct UnknownChoice {
+    std::optional<std::size_t> unknown; // empty: "Only one result！"
+};
+
+// The first box at "Result" in examination order is the unknown; a second one means the
+// message; none means the page's default unknown.
+UnknownChoice chooseUnknown(std::span<const QuantityBox> boxes,
+                            std::span<const std::size_t> examinationOrder,
+                            std::size_t defaultUnknown);
+
+struct ResultWrite {
+    std::size_t box = 0;
+    std::string text;
+
+    friend bool operator==(const ResultWrite&, const ResultWrite&) = default;
+};
+
+// What a page's calculation asks its view to do. A page that solves in steps writes each
+// step's results and runs its data exchange (write, then read) between two steps.
+struct Calculation {
+    bool onlyOneResult = false;
+    std::vector<std::vector<ResultWrite>> steps;
+};
+
+} // namespace model

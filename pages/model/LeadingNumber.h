@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace model {
+
+// The number at the start of a text: blanks, an optional sign, decimal digits with at most
+// one ".", and an optional exponent introduced by e, E, d or D. Anything after it is ignored.
+struct LeadingNumber {
+    double value = 0.0;
+    bool found = false; // false when no digit could be taken; value is then 0
+};
+
+LeadingNumber scanLeadingNumber(std::string_view text);
+
+// Reading never fails: a text without a leading number reads as 0.
+inline double leadingNumber(std::string_view text) { return scanLeadingNumber(text).value; }
+
+} // namespace model

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace model {
+
+// Fixed-point text with the given number of decimals, rounded in two stages: first to 17
+// significant digits (to nearest), then cut after the decimals and rounded half away from
+// zero. Computed exactly by our own code so that every platform prints the same digits.
+// Non-finite values read "inf", "-inf" and "nan".
+std::string formatFixed(double value, int decimals);
+
+// The shortest of fixed or exponent form with at most `digits` significant digits and no
+// trailing zeros, as a dialog writes a double into an edit field (e.g. 2.5, 1e+300).
+std::string formatSignificant(double value, int digits);
+
+} // namespace model
