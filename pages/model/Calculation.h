@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -21,6 +22,18 @@ UnknownChoice chooseUnknown(std::span<const QuantityBox> boxes,
                             std::span<const std::size_t> examinationOrder,
                             std::size_t defaultUnknown);
 
+// The leading numbers of the boxes' texts; the unknown's box is not read and gives 0.
+template <std::size_t Count>
+std::array<double, Count> givenValues(std::span<const QuantityBox, Count> boxes,
+                                      std::size_t unknown) {
+    std::array<double, Count> values{};
+    for (std::size_t box = 0; box < Count; ++box) {
+        if (box != unknown)
+            values[box] = boxes[box].value();
+    }
+    return values;
+}
+
 struct ResultWrite {
     std::size_t box = 0;
     std::string text;
@@ -34,5 +47,11 @@ struct Calculation {
     bool onlyOneResult = false;
     std::vector<std::vector<ResultWrite>> steps;
 };
+
+// The calculation that shows "Only one result！" and writes nothing.
+Calculation onlyOneResultMessage();
+
+// A calculation of one step that writes one result.
+Calculation singleWrite(std::size_t box, std::string text);
 
 } // namespace model

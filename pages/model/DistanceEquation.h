@@ -12,7 +12,14 @@
 // pixel pitch [µm] and effective pixels across the feature.
 namespace model::distance {
 
-enum Quantity : std::size_t { FeatureSize, FocalLength, PixelPitch, Pixels, Distance, QuantityCount };
+enum Quantity : std::size_t {
+    FeatureSize,
+    FocalLength,
+    PixelPitch,
+    Pixels,
+    Distance,
+    QuantityCount
+};
 
 using Boxes = std::array<QuantityBox, QuantityCount>;
 using Values = std::array<double, QuantityCount>;

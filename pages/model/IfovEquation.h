@@ -13,7 +13,15 @@ namespace model::ifov {
 
 inline constexpr double milliradiansPerDegree = 17.45;
 
-enum Quantity : std::size_t { PixelPitch, FocalLength, FirstIfov, SecondIfov, Pixels, Fov, QuantityCount };
+enum Quantity : std::size_t {
+    PixelPitch,
+    FocalLength,
+    FirstIfov,
+    SecondIfov,
+    Pixels,
+    Fov,
+    QuantityCount
+};
 
 using Boxes = std::array<QuantityBox, QuantityCount>;
 

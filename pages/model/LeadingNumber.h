@@ -14,6 +14,8 @@ struct LeadingNumber {
 LeadingNumber scanLeadingNumber(std::string_view text);
 
 // Reading never fails: a text without a leading number reads as 0.
-inline double leadingNumber(std::string_view text) { return scanLeadingNumber(text).value; }
+inline double leadingNumber(std::string_view text) {
+    return scanLeadingNumber(text).value;
+}
 
 } // namespace model

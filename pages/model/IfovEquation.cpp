@@ -1,0 +1,75 @@
+#include "pages/model/IfovEquation.h"
+
+#include <string>
+
+#include "pages/model/LeadingNumber.h"
+#include "pages/model/NumberFormat.h"
+
+namespace model::ifov {
+namespace {
+
+constexpr std::array<std::size_t, QuantityCount> examinationOrder{
+    PixelPitch, FocalLength, FirstIfov, SecondIfov, Pixels, Fov};
+
+// What the first row (pitch ÷ focal length) yields has three decimals, what the second row
+// yields has one.
+constexpr int firstRowDecimals = 3;
+constexpr int secondRowDecimals = 1;
+
+using Values = std::array<double, QuantityCount>;
+
+bool inFirstRow(Quantity unknown) {
+    return unknown == PixelPitch || unknown == FocalLength;
+}
+
+// The IFOV from the row that does not hold the unknown, as written into the IFOV boxes.
+std::string ifovText(Quantity unknown, const Values& values) {
+    if (inFirstRow(unknown))
+        return formatFixed(values[Fov] * milliradiansPerDegree / values[Pixels], secondRowDecimals);
+    return formatFixed(values[PixelPitch] / values[FocalLength], firstRowDecimals);
+}
+
+std::string unknownText(Quantity unknown, const Values& values, double ifov) {
+    switch (unknown) {
+    case PixelPitch:
+        return formatFixed(ifov * values[FocalLength], firstRowDecimals);
+    case FocalLength:
+        return formatFixed(values[PixelPitch] / ifov, firstRowDecimals);
+    case Pixels:
+        return formatFixed(values[Fov] * milliradiansPerDegree / ifov, secondRowDecimals);
+    default:
+        return formatFixed(values[Pixels] * ifov / milliradiansPerDegree, secondRowDecimals);
+    }
+}
+
+} // namespace
+
+Boxes startBoxes() {
+    return {
+        QuantityBox({"17", "25", "35"}, 3),
+        QuantityBox({"15", "18", "20", "37", "40", "75", "100", "150"}, 5),
+        QuantityBox({"0.44", "0.875"}, 2),
+        QuantityBox({"0.44", "0.875"}, 2),
+        QuantityBox({"384", "320", "288", "240", "640", "480"}, 2),
+        QuantityBox({"16", "12"}, 0),
+    };
+}
+
+Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
+    const UnknownChoice choice = chooseUnknown(boxes, examinationOrder, Fov);
+    if (!choice.unknown)
+        return onlyOneResultMessage();
+    // The IFOV boxes are never at "Result" on the page; if one were, the IFOV is computed
+    // from the first row and the FOV solved from it, as when no box is at "Result".
+    const auto chosen = static_cast<Quantity>(*choice.unknown);
+    const Quantity unknown = chosen == FirstIfov || chosen == SecondIfov ? Fov : chosen;
+    const Values values = givenValues(boxes, chosen);
+
+    std::string ifov = ifovText(unknown, values);
+    // The second row works on the IFOV as written, rounded to its decimals.
+    const double writtenIfov = leadingNumber(ifov);
+    return {.steps = {{{FirstIfov, ifov}, {SecondIfov, std::move(ifov)}},
+                      {{unknown, unknownText(unknown, values, writtenIfov)}}}};
+}
+
+} // namespace model::ifov
