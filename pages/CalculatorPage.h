@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <vector>
+
+#include "pages/model/Calculation.h"
+#include "pages/model/QuantityBox.h"
+#include "platform/ComboBox.h"
+#include "platform/Dialog.h"
+
+namespace pages {
+
+// What the three calculator pages share: the boxes, the page font and the Calculate button
+// with its icon, Enter and Escape, the one message, writing results back, white painting.
+class CalculatorPage : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    static constexpr int calculateButtonId = 1001;
+
+    // Calculate: the reading exchange, whose outcome is not looked at, then the calculation.
+    void calculate();
+
+protected:
+    struct Layout {
+        std::vector<int> boxIds;        // in the order of the page's model
+        int fontSourceId;               // the control whose font the page font is made from
+        std::vector<int> pageFontIds;   // the controls that show the page font
+        bool writeBackAfterMessage;     // run the writing exchange after "Only one result！"
+    };
+
+    CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout);
+
+    bool onInitDialog() override;
+    bool preTranslateKeyPress(const QKeyEvent& event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    virtual std::vector<model::QuantityBox> startBoxes() const = 0;
+    virtual model::Calculation solve(std::span<const model::QuantityBox> boxes) const = 0;
+
+    platform::ComboBox& box(std::size_t index) const;
+    void writeResult(std::size_t index, const std::string& text);
+
+private:
+    void runCalculation();
+
+    Layout m_layout;
+    QFont m_pageFont;
+};
+
+} // namespace pages

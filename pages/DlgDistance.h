@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pages/CalculatorPage.h"
+
+// The detection distance page: D = H × f ÷ (p × n), and a target's feature size from its
+// length and width.
+class DlgDistance : public pages::CalculatorPage {
+    Q_OBJECT
+
+public:
+    DlgDistance();
+
+    void getFeatureSize();
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(platform::DataExchange& exchange) override;
+    std::vector<model::QuantityBox> startBoxes() const override;
+    model::Calculation solve(std::span<const model::QuantityBox> boxes) const override;
+
+private:
+    double m_length = 1.65;
+    double m_width = 1.65;
+};

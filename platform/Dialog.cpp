@@ -1,0 +1,163 @@
+#include "platform/Dialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/ComboBox.h"
+#include "platform/DialogUnits.h"
+#include "platform/Fonts.h"
+#include "platform/Icons.h"
+
+namespace platform {
+
+namespace {
+
+bool has(unsigned styles, unsigned flag) { return (styles & flag) != 0; }
+
+QWidget* makeWidget(const ControlTemplate& control, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::ComboBox:
+        return new ComboBox(parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setReadOnly(has(control.styles, style::readOnly));
+        edit->setFrame(has(control.styles, style::border));
+        return edit;
+    }
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::StaticIcon: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(loadIcon(control.text).pixmap(standardIconSize()));
+        return label;
+    }
+    case ControlKind::TabControl:
+        return new QTabWidget(parent);
+    }
+    return nullptr;
+}
+
+// Template widths were chosen for another face; a caption must still show all of its text.
+// A text with line breaks of its own wraps within its template width instead.
+void widenToText(QLabel& label)
+{
+    if (label.text().contains(QLatin1Char('\n')))
+        return;
+    const int textWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
+    if (textWidth > label.width())
+        label.resize(textWidth + 1, label.height());
+}
+
+} // namespace
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate)
+{
+    installFontSubstitutions();
+    m_font = templateFont(m_template.font);
+}
+
+void Dialog::createWindow(QWidget* parent)
+{
+    setParent(parent, parent ? Qt::Widget : Qt::Window);
+    setFont(m_font);
+    const DialogUnits units(m_font);
+    resize(units.toPixelsX(m_template.width), units.toPixelsY(m_template.height));
+
+    std::vector<std::pair<QLabel*, int>> captions;
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = makeWidget(control, this);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setGeometry(units.toPixels(control.x, control.y, control.width, control.height));
+        if (control.kind == ControlKind::ComboBox) {
+            // The template's height includes the dropped list; the closed box is as high as
+            // its font needs.
+            widget->resize(widget->width(), widget->sizeHint().height());
+        }
+        if (control.kind == ControlKind::Static && !has(control.styles, style::clipText))
+            widenToText(*static_cast<QLabel*>(widget));
+        if (control.kind == ControlKind::StaticIcon)
+            widget->resize(standardIconSize());
+        widget->setFocusPolicy(has(control.styles, style::tabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setEnabled(!has(control.styles, style::disabled));
+        widget->setVisible(has(control.styles, style::visible));
+        m_controlsInOrder.push_back(widget);
+        if (control.id != -1)
+            m_controls.emplace(control.id, widget);
+        if (control.buddyId != 0)
+            captions.emplace_back(static_cast<QLabel*>(widget), control.buddyId);
+    }
+    for (const auto& [caption, buddyId] : captions)
+        caption->setBuddy(control(buddyId));
+
+    watchKeysOf(this);
+    if (onInitDialog())
+        focusFirstTabStop();
+}
+
+bool Dialog::updateData(DataExchange::Direction direction)
+{
+    DataExchange exchange(this, direction);
+    doDataExchange(exchange);
+    return !exchange.failed();
+}
+
+QWidget* Dialog::control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+bool Dialog::onInitDialog()
+{
+    updateData(DataExchange::Direction::Write);
+    return true;
+}
+
+void Dialog::doDataExchange(DataExchange&) {}
+
+bool Dialog::preTranslateKeyPress(const QKeyEvent&) { return false; }
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && preTranslateKeyPress(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Dialog::watchKeysOf(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void Dialog::focusFirstTabStop()
+{
+    for (QWidget* widget : m_controlsInOrder) {
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+namespace platform {
+
+enum class ControlKind { PushButton, ComboBox, Edit, Static, StaticIcon, TabControl };
+
+namespace style {
+inline constexpr unsigned visible = 1u << 0;
+inline constexpr unsigned tabStop = 1u << 1;
+inline constexpr unsigned disabled = 1u << 2;
+inline constexpr unsigned readOnly = 1u << 3;
+inline constexpr unsigned border = 1u << 4;
+inline constexpr unsigned group = 1u << 5;
+// A static text cut at its template width; others grow to show their text in the template font.
+inline constexpr unsigned clipText = 1u << 6;
+} // namespace style
+
+// One control of a dialog template; positions and sizes are in dialog units.
+struct ControlTemplate {
+    ControlKind kind;
+    int id;              // -1 for controls the code never addresses
+    const char* name;    // object name, for finding the control in tests and tools
+    const char* text;    // caption, or the resource path of a static icon
+    int x, y, width, height;
+    unsigned styles;
+    int buddyId = 0;     // the control a caption label names for assistive tools
+};
+
+struct FontTemplate {
+    const char* face;
+    int pointSize;
+    int weight;
+};
+
+struct DialogTemplate {
+    int id;
+    int width, height; // dialog units
+    FontTemplate font;
+    std::span<const ControlTemplate> controls;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+#include "platform/DialogTemplate.h"
+
+namespace platform {
+
+// Maps the templates' face names to installed faces that carry every glyph the pages show
+// (full-width brackets, box drawing, arrows). Safe to call more than once.
+void installFontSubstitutions();
+
+// A template's font: its point size taken at 96 dots per inch, as the dialog manager does.
+QFont templateFont(const FontTemplate& font);
+
+// `base` with a character cell (ascent + descent) of `cellHeight` pixels.
+QFont withCellHeight(QFont base, int cellHeight);
+
+// The bold font of a calculator page, made from one of its controls' font.
+QFont pageFont(const QFont& controlFont);
+
+} // namespace platform
