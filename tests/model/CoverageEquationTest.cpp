@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CalculationSupport.h"
+#include "pages/model/CoverageEquation.h"
+
+namespace {
+
+using namespace model::coverage;
+using support::chosen;
+using support::typed;
+
+struct CoverageCase {
+    const char* name;
+    std::vector<support::Change> changes;
+    support::Steps steps;
+    bool onlyOneResult = false;
+    // Calculate again, without a new choice, after writing each result.
+    int calculations = 1;
+};
+
+void PrintTo(const CoverageCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CoveragePage : public testing::TestWithParam<CoverageCase> {};
+
+TEST_P(CoveragePage, SolvesForTheUnknown) {
+    const CoverageCase& row = GetParam();
+    Boxes boxes = startBoxes();
+    support::applyChanges(boxes, row.changes);
+    model::Calculation calculation = calculate(boxes);
+    for (int again = 1; again < row.calculations; ++again) {
+        support::applyWrites(boxes, calculation);
+        calculation = calculate(boxes);
+    }
+    support::expectOutcome(calculation, row.onlyOneResult, row.steps);
+}
+
+support::Steps writes(Quantity box, std::string text) {
+    return {{{box, std::move(text)}}};
+}
+
+// At start: FOV 16°, target distance 1 m, the max size at "Result".
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CoveragePage,
+    testing::Values(CoverageCase{"AtStart", {}, writes(MaxSize, "0.28")},
+                    CoverageCase{"AgainWithoutNewChoice", {}, writes(MaxSize, "0.28"), false, 2},
+                    CoverageCase{"Fov",
+                                 {chosen(Fov, 0), chosen(TargetDistance, 3), chosen(MaxSize, 2)},
+                                 writes(Fov, "11.42")},
+                    CoverageCase{"TargetDistance",
+                                 {chosen(Fov, 2), chosen(TargetDistance, 0), chosen(MaxSize, 2)},
+                                 writes(TargetDistance, "9.51")},
+                    CoverageCase{"AllPresetsOverwriteMaxSize",
+                                 {chosen(Fov, 2), chosen(TargetDistance, 3), chosen(MaxSize, 3)},
+                                 writes(MaxSize, "2.10")},
+                    CoverageCase{
+                        "RightAngle", {chosen(Fov, 0), chosen(MaxSize, 2)}, writes(Fov, "90.00")},
+                    CoverageCase{"NegativeFov", {typed(Fov, "-16")}, writes(MaxSize, "-0.28")},
+                    CoverageCase{"FovWithoutNumber", {typed(Fov, "wide")}, writes(MaxSize, "0.00")},
+                    // atan(∞) = π/2 exactly, while the page divides by 3.1415926: 180.0000048…
+                    CoverageCase{"ZeroDistanceGivesStraightAngle",
+                                 {chosen(Fov, 0), typed(TargetDistance, "0"), chosen(MaxSize, 2)},
+                                 writes(Fov, "180.00")},
+                    CoverageCase{"ZeroFovDistance",
+                                 {typed(Fov, "0"), chosen(TargetDistance, 0), chosen(MaxSize, 2)},
+                                 writes(TargetDistance, "inf")},
+                    CoverageCase{"TwoAtResult", {chosen(Fov, 0)}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// π taken as 3.1415926 keeps tan(90°) finite.
+TEST(CoverageSolve, StraightFovGivesLargeFiniteSize) {
+    const double size = solve(MaxSize, {180, 1, 0});
+    EXPECT_TRUE(std::isfinite(size));
+    EXPECT_NEAR(size, 7.46e7, 0.01e7);
+}
+
+TEST(CoverageStart, PresetsAndSelections) {
+    const Boxes boxes = startBoxes();
+    const std::vector<std::vector<std::string>> items{
+        {"Result", "16", "12"}, {"Result", "1", "2", "10", "20"}, {"Result", "0.2", "2", "3", "4"}};
+    const std::vector<int> selections{1, 1, 0};
+    for (std::size_t box = 0; box < QuantityCount; ++box) {
+        EXPECT_EQ(boxes[box].items(), items[box]) << "box " << box;
+        EXPECT_EQ(boxes[box].selection(), selections[box]) << "box " << box;
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CalculationSupport.h"
+#include "pages/model/DistanceEquation.h"
+
+namespace {
+
+using namespace model::distance;
+using support::chosen;
+using support::typed;
+
+struct DistanceCase {
+    const char* name;
+    std::vector<support::Change> changes;
+    support::Steps steps;
+    bool onlyOneResult = false;
+    // Calculate again, without a new choice, after writing each result.
+    int calculations = 1;
+};
+
+void PrintTo(const DistanceCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DistancePage : public testing::TestWithParam<DistanceCase> {};
+
+TEST_P(DistancePage, SolvesForTheUnknown) {
+    const DistanceCase& row = GetParam();
+    Boxes boxes = startBoxes();
+    support::applyChanges(boxes, row.changes);
+    model::Calculation calculation = calculate(boxes);
+    for (int again = 1; again < row.calculations; ++again) {
+        support::applyWrites(boxes, calculation);
+        calculation = calculate(boxes);
+    }
+    support::expectOutcome(calculation, row.onlyOneResult, row.steps);
+}
+
+support::Steps writes(Quantity box, std::string text) {
+    return {{{box, std::move(text)}}};
+}
+
+// At start: feature size 1.65, focal length 40, pitch 35, 6 pixels, the distance at "Result".
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DistancePage,
+    testing::Values(
+        // 1.65 × 40 ÷ (35 × 6) = 0.3142857…
+        DistanceCase{"AtStart", {}, writes(Distance, "0.314")},
+        DistanceCase{"AgainWithoutNewChoice", {}, writes(Distance, "0.314"), false, 2},
+        DistanceCase{"FeatureSize",
+                     {chosen(FeatureSize, 0), chosen(Distance, 1)},
+                     writes(FeatureSize, "5.250")},
+        DistanceCase{"FocalLength",
+                     {chosen(FocalLength, 0), chosen(Distance, 1)},
+                     writes(FocalLength, "127.3")},
+        DistanceCase{
+            "PixelPitch", {chosen(PixelPitch, 0), chosen(Distance, 1)}, writes(PixelPitch, "11.0")},
+        DistanceCase{"Pixels", {chosen(Pixels, 0), chosen(Distance, 1)}, writes(Pixels, "1.9")},
+        DistanceCase{
+            "AllPresetsOverwriteDistance", {chosen(Distance, 2)}, writes(Distance, "0.314")},
+        DistanceCase{
+            "TypedDistanceIsOverwritten", {typed(Distance, "5")}, writes(Distance, "0.314")},
+        DistanceCase{"TwoAtResult", {chosen(Pixels, 0)}, {}, true},
+        DistanceCase{
+            "TextWithoutNumberCountsZero", {typed(FocalLength, "abc")}, writes(Distance, "0.000")},
+        DistanceCase{"ZeroDivisor",
+                     {chosen(PixelPitch, 0), typed(Distance, "0")},
+                     writes(PixelPitch, "inf")},
+        DistanceCase{"WordResultWithoutSelectionIsZero",
+                     {chosen(PixelPitch, 0), typed(Distance, "Result")},
+                     writes(PixelPitch, "inf")},
+        DistanceCase{"ZeroOverZero",
+                     {chosen(FeatureSize, 0), typed(Distance, "0"), typed(FocalLength, "0")},
+                     writes(FeatureSize, "nan")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FeatureSizeCase {
+    const char* name;
+    double length;
+    double width;
+    std::string text;
+};
+
+void PrintTo(const FeatureSizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GetFeatureSize : public testing::TestWithParam<FeatureSizeCase> {};
+
+TEST_P(GetFeatureSize, TakesTheRootOfTheArea) {
+    EXPECT_EQ(featureSize(GetParam().length, GetParam().width), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GetFeatureSize,
+                         testing::Values(FeatureSizeCase{"Square", 1.65, 1.65, "1.650"},
+                                         FeatureSizeCase{"Oblong", 4.2, 1.8, "2.750"},
+                                         FeatureSizeCase{"NegativeArea", -1, 4, "nan"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DistanceStart, PresetsAndSelections) {
+    const Boxes boxes = startBoxes();
+    const std::vector<std::vector<std::string>> items{
+        {"Result", "1.65Human", "2.3Vehicle", "4.0Vessel"},
+        {"Result", "15", "18", "20", "37", "40", "75", "100", "150"},
+        {"Result", "17", "25", "35"},
+        {"Result", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12"},
+        {"Result", "1", "2", "3"}};
+    const std::vector<int> selections{1, 5, 3, 6, 0};
+    for (std::size_t box = 0; box < QuantityCount; ++box) {
+        EXPECT_EQ(boxes[box].items(), items[box]) << "box " << box;
+        EXPECT_EQ(boxes[box].selection(), selections[box]) << "box " << box;
+    }
+}
+
+} // namespace
