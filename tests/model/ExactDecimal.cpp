@@ -85,21 +85,17 @@ void roundAt(Number& number, std::size_t position, bool tieToEven) {
     }
 }
 
-std::string fixedText(const Number& number, std::size_t decimals) {
-    std::string integerPart = number.digits.substr(0, number.integerDigits);
-    integerPart.resize(number.integerDigits, '0');
-    integerPart.erase(0, integerPart.find_first_not_of('0'));
-    if (integerPart.empty())
-        integerPart = "0";
-    std::string fractionPart = number.digits.size() > number.integerDigits
-                                   ? number.digits.substr(number.integerDigits)
-                                   : "";
-    if (decimals == std::string::npos) {
-        fractionPart.erase(fractionPart.find_last_not_of('0') + 1);
-        return fractionPart.empty() ? integerPart : integerPart + "." + fractionPart;
-    }
-    fractionPart.resize(decimals, '0');
-    return decimals == 0 ? integerPart : integerPart + "." + fractionPart;
+std::string integerText(const Number& number) {
+    std::string digits = number.digits.substr(0, number.integerDigits);
+    digits.resize(number.integerDigits, '0');
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string(1, '0') : digits.substr(first);
+}
+
+std::string fractionText(const Number& number) {
+    if (number.digits.size() <= number.integerDigits)
+        return {};
+    return number.digits.substr(number.integerDigits);
 }
 
 std::string sign(double value) {
@@ -111,17 +107,23 @@ std::string sign(double value) {
 std::string decimal(double value) {
     if (value == 0)
         return sign(value) + "0";
-    return sign(value) + fixedText(exactNumber(std::fabs(value)), std::string::npos);
+    const Number number = exactNumber(std::fabs(value));
+    std::string fraction = fractionText(number);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return sign(value) + integerText(number) + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string twoStageFixed(double value, int decimals) {
-    if (value == 0)
-        return fixedText(Number{"0", 1}, static_cast<std::size_t>(decimals)).insert(0, sign(value));
-    Number number = exactNumber(std::fabs(value));
-    const std::size_t firstSignificant = number.digits.find_first_not_of('0');
-    roundAt(number, firstSignificant + 17, true);
-    roundAt(number, number.integerDigits + static_cast<std::size_t>(decimals), false);
-    return sign(value) + fixedText(number, static_cast<std::size_t>(decimals));
+    Number number{"0", 1};
+    if (value != 0) {
+        number = exactNumber(std::fabs(value));
+        const std::size_t firstSignificant = number.digits.find_first_not_of('0');
+        roundAt(number, firstSignificant + 17, true);
+        roundAt(number, number.integerDigits + static_cast<std::size_t>(decimals), false);
+    }
+    std::string fraction = fractionText(number);
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    return sign(value) + integerText(number) + (decimals == 0 ? "" : "." + fraction);
 }
 
 } // namespace exact
