@@ -25,6 +25,7 @@ void doubleUp(Number& number) {
     }
 }
 
+// An odd last digit needs one more place to hold its half.
 void halve(Number& number) {
     if ((number.digits.back() - '0') % 2 == 1)
         number.digits += '0';
