@@ -14,21 +14,17 @@ namespace pages {
 using Direction = platform::DataExchange::Direction;
 
 CalculatorPage::CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout)
-    : platform::Dialog(dialogTemplate), m_layout(std::move(layout))
-{
-}
+    : platform::Dialog(dialogTemplate), m_layout(std::move(layout)) {}
 
-bool CalculatorPage::onInitDialog()
-{
+bool CalculatorPage::onInitDialog() {
     platform::Dialog::onInitDialog();
 
     m_pageFont = platform::pageFont(control(m_layout.fontSourceId)->font());
     for (int id : m_layout.pageFontIds)
         control(id)->setFont(m_pageFont);
 
-    const std::vector<model::QuantityBox> boxes = startBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        load(box(i), boxes[i]);
+    for (std::size_t i = 0; i < m_layout.startBoxes.size(); ++i)
+        load(box(i), m_layout.startBoxes[i]);
 
     auto* button = control<QPushButton>(calculateButtonId);
     button->setIcon(platform::loadIcon("calculate"));
@@ -39,14 +35,12 @@ bool CalculatorPage::onInitDialog()
     return true;
 }
 
-void CalculatorPage::calculate()
-{
+void CalculatorPage::calculate() {
     updateData(Direction::Read);
     runCalculation();
 }
 
-bool CalculatorPage::preTranslateKeyPress(const QKeyEvent& event)
-{
+bool CalculatorPage::preTranslateKeyPress(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -59,26 +53,25 @@ bool CalculatorPage::preTranslateKeyPress(const QKeyEvent& event)
     }
 }
 
-void CalculatorPage::paintEvent(QPaintEvent*) { platform::paintWhitePage(*this); }
+void CalculatorPage::paintEvent(QPaintEvent*) {
+    platform::paintWhitePage(*this);
+}
 
-platform::ComboBox& CalculatorPage::box(std::size_t index) const
-{
+platform::ComboBox& CalculatorPage::box(std::size_t index) const {
     return *control<platform::ComboBox>(m_layout.boxIds.at(index));
 }
 
-void CalculatorPage::writeResult(std::size_t index, const std::string& text)
-{
+void CalculatorPage::writeResult(std::size_t index, const std::string& text) {
     box(index).setTextWithoutSelection(QString::fromStdString(text));
 }
 
-void CalculatorPage::runCalculation()
-{
+void CalculatorPage::runCalculation() {
     std::vector<model::QuantityBox> boxes;
     boxes.reserve(m_layout.boxIds.size());
     for (std::size_t i = 0; i < m_layout.boxIds.size(); ++i)
         boxes.push_back(snapshotOf(box(i)));
 
-    const model::Calculation calculation = solve(boxes);
+    const model::Calculation calculation = m_layout.solve(boxes);
     if (calculation.onlyOneResult) {
         platform::messageBox(this, QStringLiteral("Only one result！"), QStringLiteral("Attention"),
                              platform::MessageIcon::Warning);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "pages/model/Calculation.h"
@@ -22,11 +24,15 @@ public:
     void calculate();
 
 protected:
+    using Solve = model::Calculation (*)(std::span<const model::QuantityBox> boxes);
+
     struct Layout {
-        std::vector<int> boxIds;        // in the order of the page's model
-        int fontSourceId;               // the control whose font the page font is made from
-        std::vector<int> pageFontIds;   // the controls that show the page font
-        bool writeBackAfterMessage;     // run the writing exchange after "Only one result！"
+        std::vector<model::QuantityBox> startBoxes;
+        Solve solve;
+        std::vector<int> boxIds;      // in the order of the page's model
+        int fontSourceId;             // the control whose font the page font is made from
+        std::vector<int> pageFontIds; // the controls that show the page font
+        bool writeBackAfterMessage;   // run the writing exchange after "Only one result！"
     };
 
     CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout);
@@ -34,9 +40,6 @@ protected:
     bool onInitDialog() override;
     bool preTranslateKeyPress(const QKeyEvent& event) override;
     void paintEvent(QPaintEvent* event) override;
-
-    virtual std::vector<model::QuantityBox> startBoxes() const = 0;
-    virtual model::Calculation solve(std::span<const model::QuantityBox> boxes) const = 0;
 
     platform::ComboBox& box(std::size_t index) const;
     void writeResult(std::size_t index, const std::string& text);
@@ -47,5 +50,17 @@ private:
     Layout m_layout;
     QFont m_pageFont;
 };
+
+// Hands a page's boxes to an equation that takes exactly its own number of boxes.
+template <std::size_t Count,
+          model::Calculation (*Calculate)(std::span<const model::QuantityBox, Count>)>
+model::Calculation solveWith(std::span<const model::QuantityBox> boxes) {
+    return Calculate(boxes.first<Count>());
+}
+
+template <std::size_t Count>
+std::vector<model::QuantityBox> boxList(const std::array<model::QuantityBox, Count>& boxes) {
+    return {boxes.begin(), boxes.end()};
+}
 
 } // namespace pages

@@ -12,43 +12,29 @@ namespace equation = model::distance;
 DlgDistance::DlgDistance()
     : pages::CalculatorPage(
           templates::distancePage(),
-          {.boxIds = {ids::FeatureSizeBox, ids::FocalLengthBox, ids::PixelPitchBox, ids::PixelsBox,
+          {.startBoxes = pages::boxList(equation::startBoxes()),
+           .solve = &pages::solveWith<equation::QuantityCount, &equation::calculate>,
+           .boxIds = {ids::FeatureSizeBox, ids::FocalLengthBox, ids::PixelPitchBox, ids::PixelsBox,
                       ids::DistanceBox},
            .fontSourceId = ids::PixelPitchBox,
            .pageFontIds = {ids::FeatureSizeBox, ids::PixelPitchBox, ids::FocalLengthBox,
                            ids::DistanceBox, ids::PixelsBox, ids::NumeratorTimes, ids::FractionBar,
                            ids::DenominatorTimes, ids::EqualsSign, ids::Calculate},
-           .writeBackAfterMessage = false})
-{
-}
+           .writeBackAfterMessage = false}) {}
 
-bool DlgDistance::onInitDialog()
-{
+bool DlgDistance::onInitDialog() {
     const bool focusFirst = pages::CalculatorPage::onInitDialog();
     connect(control<QPushButton>(ids::GetFeatureSize), &QPushButton::clicked, this,
             &DlgDistance::getFeatureSize);
     return focusFirst;
 }
 
-void DlgDistance::doDataExchange(platform::DataExchange& exchange)
-{
+void DlgDistance::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(control<QLineEdit>(ids::LengthField), m_length);
     exchange.text(control<QLineEdit>(ids::WidthField), m_width);
 }
 
-std::vector<model::QuantityBox> DlgDistance::startBoxes() const
-{
-    const equation::Boxes boxes = equation::startBoxes();
-    return {boxes.begin(), boxes.end()};
-}
-
-model::Calculation DlgDistance::solve(std::span<const model::QuantityBox> boxes) const
-{
-    return equation::calculate(std::span<const model::QuantityBox, equation::QuantityCount>(boxes));
-}
-
-void DlgDistance::getFeatureSize()
-{
+void DlgDistance::getFeatureSize() {
     updateData(platform::DataExchange::Direction::Read);
     writeResult(equation::FeatureSize, equation::featureSize(m_length, m_width));
     updateData(platform::DataExchange::Direction::Write);

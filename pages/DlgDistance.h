@@ -15,8 +15,6 @@ public:
 protected:
     bool onInitDialog() override;
     void doDataExchange(platform::DataExchange& exchange) override;
-    std::vector<model::QuantityBox> startBoxes() const override;
-    model::Calculation solve(std::span<const model::QuantityBox> boxes) const override;
 
 private:
     double m_length = 1.65;

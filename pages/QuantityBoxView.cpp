@@ -2,8 +2,7 @@
 
 namespace pages {
 
-model::QuantityBox snapshotOf(const platform::ComboBox& box)
-{
+model::QuantityBox snapshotOf(const platform::ComboBox& box) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(box.count()));
     for (int i = 0; i < box.count(); ++i)
@@ -11,8 +10,7 @@ model::QuantityBox snapshotOf(const platform::ComboBox& box)
     return model::QuantityBox::shown(std::move(items), box.selection(), box.text().toStdString());
 }
 
-void load(platform::ComboBox& box, const model::QuantityBox& quantity)
-{
+void load(platform::ComboBox& box, const model::QuantityBox& quantity) {
     const auto& items = quantity.items();
     for (std::size_t i = 0; i < items.size(); ++i)
         box.insertAt(static_cast<int>(i), QString::fromStdString(items[i]));

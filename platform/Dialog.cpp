@@ -41,7 +41,6 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* parent)
     case ControlKind::Static: {
         auto* label = new QLabel(text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -56,11 +55,14 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* parent)
     return nullptr;
 }
 
-// Template widths were chosen for another face; a caption must still show all of its text.
-// A text with line breaks of its own wraps within its template width instead.
-void widenToText(QLabel& label)
+// Template widths were chosen for another face, so a one-line caption grows to show all of
+// its text instead of wrapping or being cut; a text with line breaks of its own wraps within
+// its template width.
+void fitToText(QLabel& label)
 {
-    if (label.text().contains(QLatin1Char('\n')))
+    const bool oneLine = !label.text().contains(QLatin1Char('\n'));
+    label.setWordWrap(!oneLine);
+    if (!oneLine)
         return;
     const int textWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
     if (textWidth > label.width())
@@ -93,7 +95,7 @@ void Dialog::createWindow(QWidget* parent)
             widget->resize(widget->width(), widget->sizeHint().height());
         }
         if (control.kind == ControlKind::Static && !has(control.styles, style::clipText))
-            widenToText(*static_cast<QLabel*>(widget));
+            fitToText(*static_cast<QLabel*>(widget));
         if (control.kind == ControlKind::StaticIcon)
             widget->resize(standardIconSize());
         widget->setFocusPolicy(has(control.styles, style::tabStop) ? Qt::StrongFocus : Qt::NoFocus);

@@ -13,7 +13,8 @@ constexpr unsigned editStyles = visible | tabStop | border;
 constexpr unsigned labelStyles = visible | group;
 
 constexpr platform::ControlTemplate controls[] = {
-    {ControlKind::PushButton, Calculate, "calculateButton", "Calculate", 220, 105, 100, 25, visible | tabStop},
+    {ControlKind::PushButton, Calculate, "calculateButton", "Calculate", 220, 105, 100, 25,
+     visible | tabStop},
     {ControlKind::ComboBox, FocalLengthBox, "focalLengthBox", "", 12, 41, 62, 30, comboStyles},
     {ControlKind::ComboBox, FeatureSizeBox, "featureSizeBox", "", 114, 41, 91, 30, comboStyles},
     {ControlKind::ComboBox, PixelPitchBox, "pixelPitchBox", "", 12, 89, 62, 30, comboStyles},
@@ -21,17 +22,26 @@ constexpr platform::ControlTemplate controls[] = {
     {ControlKind::ComboBox, DistanceBox, "distanceBox", "", 219, 69, 62, 30, comboStyles},
     {ControlKind::Edit, LengthField, "lengthField", "", 115, 12, 26, 12, editStyles},
     {ControlKind::Edit, WidthField, "widthField", "", 176, 12, 26, 12, editStyles},
-    {ControlKind::PushButton, GetFeatureSize, "getFeatureSizeButton", "Get Feature size↓", 111, 24, 69, 14, visible | tabStop},
+    {ControlKind::PushButton, GetFeatureSize, "getFeatureSizeButton", "Get Feature size↓", 111, 24,
+     69, 14, visible | tabStop},
     {ControlKind::Static, NumeratorTimes, "numeratorTimesSign", "*", 97, 42, 13, 14, labelStyles},
-    {ControlKind::Static, FractionBar, "fractionBar", "───────────────────────────", 9, 75, 188, 8, labelStyles | clipText},
-    {ControlKind::Static, DenominatorTimes, "denominatorTimesSign", "*", 98, 88, 13, 14, labelStyles},
+    {ControlKind::Static, FractionBar, "fractionBar", "───────────────────────────", 9, 75, 188, 8,
+     labelStyles | clipText},
+    {ControlKind::Static, DenominatorTimes, "denominatorTimesSign", "*", 98, 88, 13, 14,
+     labelStyles},
     {ControlKind::Static, EqualsSign, "equalsSign", "=", 203, 73, 13, 14, labelStyles},
-    {ControlKind::Static, -1, "distanceCaption", "Result Distance", 231, 89, 55, 12, labelStyles, DistanceBox},
-    {ControlKind::Static, -1, "focalLengthCaption", "Focal Length", 16, 63, 69, 9, labelStyles, FocalLengthBox},
-    {ControlKind::Static, -1, "featureSizeCaption", "Target Feature Size", 114, 63, 70, 11, labelStyles, FeatureSizeBox},
-    {ControlKind::Static, -1, "pixelsCaption", "Effective Pixels", 116, 110, 69, 10, labelStyles, PixelsBox},
-    {ControlKind::Static, -1, "pixelPitchCaption", "Pixel Pitch", 15, 109, 61, 18, labelStyles, PixelPitchBox},
-    {ControlKind::Static, -1, "pixelsHint", "（Detection 1~2;Recognition 6~8;\nIdentification 12）", 97, 118, 115, 22, labelStyles},
+    {ControlKind::Static, -1, "distanceCaption", "Result Distance", 231, 89, 55, 12, labelStyles,
+     DistanceBox},
+    {ControlKind::Static, -1, "focalLengthCaption", "Focal Length", 16, 63, 69, 9, labelStyles,
+     FocalLengthBox},
+    {ControlKind::Static, -1, "featureSizeCaption", "Target Feature Size", 114, 63, 70, 11,
+     labelStyles, FeatureSizeBox},
+    {ControlKind::Static, -1, "pixelsCaption", "Effective Pixels", 116, 110, 69, 10, labelStyles,
+     PixelsBox},
+    {ControlKind::Static, -1, "pixelPitchCaption", "Pixel Pitch", 15, 109, 61, 18, labelStyles,
+     PixelPitchBox},
+    {ControlKind::Static, -1, "pixelsHint", "（Detection 1~2;Recognition 6~8;\nIdentification 12）",
+     97, 118, 115, 22, labelStyles},
     {ControlKind::Static, -1, "featureSizeUnit", "m", 209, 51, 8, 11, labelStyles},
     {ControlKind::Static, -1, "pixelPitchUnit", "um", 78, 95, 12, 11, labelStyles},
     {ControlKind::Static, -1, "focalLengthUnit", "mm", 79, 51, 12, 11, labelStyles},
@@ -43,9 +53,9 @@ constexpr platform::ControlTemplate controls[] = {
 
 } // namespace
 
-const platform::DialogTemplate& distancePage()
-{
-    static constexpr platform::DialogTemplate page{129, 320, 166, {"MS Shell Dlg", 8, 400}, controls};
+const platform::DialogTemplate& distancePage() {
+    static constexpr platform::DialogTemplate page{
+        129, 320, 166, {"MS Shell Dlg", 8, 400}, controls};
     return page;
 }
 

@@ -24,6 +24,35 @@ enum Id {
 };
 } // namespace distance
 
+namespace ifov {
+enum Id {
+    Calculate = 1001,
+    PixelPitchBox = 1005,
+    FocalLengthBox = 1006,
+    ConstantField = 1007,
+    FirstIfovBox = 1008,
+    SecondIfovBox = 1009,
+    PixelsBox = 1010,
+    FovBox = 1011,
+    FirstRowDivide = 1015,
+    FirstRowEquals = 1016,
+    SecondRowTimes = 1017,
+    SecondRowDivide = 1018,
+    SecondRowEquals = 1019,
+};
+} // namespace ifov
+
+namespace coverage {
+enum Id {
+    Calculate = 1001,
+    FovBox = 1006,
+    TargetDistanceBox = 1007,
+    MaxSizeBox = 1008,
+};
+} // namespace coverage
+
 const platform::DialogTemplate& distancePage();
+const platform::DialogTemplate& ifovPage();
+const platform::DialogTemplate& coveragePage();
 
 } // namespace templates

@@ -8,8 +8,7 @@
 
 namespace user {
 
-void chooseItem(QComboBox& box, int index)
-{
+void chooseItem(QComboBox& box, int index) {
     box.showPopup();
     QAbstractItemView* list = box.view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -19,8 +18,7 @@ void chooseItem(QComboBox& box, int index)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-void typeOver(QWidget& field, const QString& text)
-{
+void typeOver(QWidget& field, const QString& text) {
     field.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -29,8 +27,7 @@ void typeOver(QWidget& field, const QString& text)
         QTest::keyClicks(&field, text);
 }
 
-void enterOver(QWidget& field, const QString& text)
-{
+void enterOver(QWidget& field, const QString& text) {
     field.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&field, Qt::Key_Delete);
@@ -42,8 +39,12 @@ void enterOver(QWidget& field, const QString& text)
     QApplication::sendEvent(receiver, &commit);
 }
 
-void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+void click(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton);
+}
 
-void pressKey(QWidget& widget, Qt::Key key) { QTest::keyClick(&widget, key); }
+void pressKey(QWidget& widget, Qt::Key key) {
+    QTest::keyClick(&widget, key);
+}
 
 } // namespace user

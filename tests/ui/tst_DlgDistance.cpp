@@ -4,10 +4,9 @@
 #include <QTest>
 #include <memory>
 
-#include "MessageWatcher.h"
+#include "PageFixture.h"
 #include "UserActions.h"
 #include "pages/DlgDistance.h"
-#include "platform/ComboBox.h"
 
 namespace {
 
@@ -22,45 +21,31 @@ class DistancePageTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MessageWatcher> m_messages;
-    std::unique_ptr<DlgDistance> m_page;
+    std::unique_ptr<PageFixture<DlgDistance>> m_fixture;
 
-    platform::ComboBox& box(const char* name) { return *m_page->findChild<platform::ComboBox*>(name); }
-    QLineEdit& field(const char* name) { return *m_page->findChild<QLineEdit*>(name); }
-    QPushButton& button(const char* name) { return *m_page->findChild<QPushButton*>(name); }
-    QWidget& widget(const char* name) { return *m_page->findChild<QWidget*>(name); }
+    platform::ComboBox& box(const char* name) { return m_fixture->box(name); }
+    QLineEdit& field(const char* name) { return m_fixture->field(name); }
+    QPushButton& button(const char* name) { return m_fixture->button(name); }
+    QWidget& widget(const char* name) { return m_fixture->widget(name); }
+    DlgDistance* page() { return &m_fixture->page(); }
 
-    QList<std::pair<int, QString>> allBoxes()
-    {
-        QList<std::pair<int, QString>> state;
-        for (const char* name : {"focalLengthBox", "featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox"})
-            state.append({box(name).selection(), box(name).text()});
-        return state;
+    QList<std::pair<int, QString>> allBoxes() {
+        return m_fixture->state(
+            {"focalLengthBox", "featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox"});
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        // An unexpected message box must not block the test.
-        m_messages = std::make_unique<MessageWatcher>();
-        m_page = std::make_unique<DlgDistance>();
-        m_page->createWindow(nullptr);
-        m_page->show();
-        m_page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+    void init() {
+        m_fixture = std::make_unique<PageFixture<DlgDistance>>();
+        QVERIFY(m_fixture->ready());
     }
 
-    void cleanup()
-    {
-        m_page.reset();
-        m_messages.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
-    void startState()
-    {
+    void startState() {
         const QList<std::pair<const char*, Expected>> expected{
-            {"focalLengthBox", {5, "40"}},   {"featureSizeBox", {1, "1.65Human"}},
-            {"pixelPitchBox", {3, "35"}},    {"pixelsBox", {6, "6"}},
+            {"focalLengthBox", {5, "40"}},  {"featureSizeBox", {1, "1.65Human"}},
+            {"pixelPitchBox", {3, "35"}},   {"pixelsBox", {6, "6"}},
             {"distanceBox", {0, "Result"}},
         };
         for (const auto& [name, state] : expected) {
@@ -70,39 +55,39 @@ private Q_SLOTS:
         QStringList focalItems;
         for (int i = 0; i < box("focalLengthBox").count(); ++i)
             focalItems << box("focalLengthBox").itemText(i);
-        QCOMPARE(focalItems, QStringList({"Result", "15", "18", "20", "37", "40", "75", "100", "150"}));
+        QCOMPARE(focalItems,
+                 QStringList({"Result", "15", "18", "20", "37", "40", "75", "100", "150"}));
         QCOMPARE(field("lengthField").text(), QString("1.65"));
         QCOMPARE(field("widthField").text(), QString("1.65"));
     }
 
-    void pageFontOnExactlyTheListedControls()
-    {
+    void pageFontOnExactlyTheListedControls() {
         const QFont pageFont = box("focalLengthBox").font();
         QCOMPARE(pageFont.weight(), QFont::Bold);
         QCOMPARE(QFontMetrics(pageFont).height(), 21);
-        for (const char* name : {"featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox", "numeratorTimesSign",
-                                 "denominatorTimesSign", "equalsSign", "fractionBar", "calculateButton"})
+        for (const char* name :
+             {"featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox", "numeratorTimesSign",
+              "denominatorTimesSign", "equalsSign", "fractionBar", "calculateButton"})
             QVERIFY2(widget(name).font() == pageFont, name);
-        for (const char* name : {"lengthField", "widthField", "getFeatureSizeButton", "focalLengthCaption", "pixelsHint",
-                                 "distanceUnit"})
+        for (const char* name : {"lengthField", "widthField", "getFeatureSizeButton",
+                                 "focalLengthCaption", "pixelsHint", "distanceUnit"})
             QVERIFY2(widget(name).font() != pageFont, name);
     }
 
-    void calculateFromEveryKindOfControl_data()
-    {
+    void calculateFromEveryKindOfControl_data() {
         QTest::addColumn<QString>("focusName");
         QTest::addColumn<bool>("byButton");
         QTest::newRow("Calculate button clicked") << "calculateButton" << true;
-        for (const char* name : {"focalLengthBox", "featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox",
-                                 "lengthField", "widthField", "getFeatureSizeButton", "calculateButton"})
+        for (const char* name :
+             {"focalLengthBox", "featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox",
+              "lengthField", "widthField", "getFeatureSizeButton", "calculateButton"})
             QTest::newRow(qPrintable(QString("Enter in %1").arg(name))) << QString(name) << false;
     }
 
-    void calculateFromEveryKindOfControl()
-    {
+    void calculateFromEveryKindOfControl() {
         QFETCH(QString, focusName);
         QFETCH(bool, byButton);
-        MessageWatcher& messages = *m_messages;
+        MessageWatcher& messages = m_fixture->messages();
         QWidget& target = widget(qPrintable(focusName));
         if (byButton) {
             user::click(target);
@@ -114,24 +99,26 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").selection(), -1);
         QCOMPARE(box("featureSizeBox").text(), QString("1.65Human"));
         QVERIFY(messages.texts().isEmpty());
-        QVERIFY(m_page->isVisible());
+        QVERIFY(page()->isVisible());
 
         user::click(button("calculateButton"));
         QCOMPARE(box("distanceBox").text(), QString("0.314"));
     }
 
-    void solvesForTheBoxAtResult_data()
-    {
+    void solvesForTheBoxAtResult_data() {
         QTest::addColumn<QString>("unknown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("feature size") << "featureSizeBox" << "5.250";
-        QTest::newRow("focal length") << "focalLengthBox" << "127.3";
-        QTest::newRow("pixel pitch") << "pixelPitchBox" << "11.0";
-        QTest::newRow("effective pixels") << "pixelsBox" << "1.9";
+        QTest::newRow("feature size") << "featureSizeBox"
+                                      << "5.250";
+        QTest::newRow("focal length") << "focalLengthBox"
+                                      << "127.3";
+        QTest::newRow("pixel pitch") << "pixelPitchBox"
+                                     << "11.0";
+        QTest::newRow("effective pixels") << "pixelsBox"
+                                          << "1.9";
     }
 
-    void solvesForTheBoxAtResult()
-    {
+    void solvesForTheBoxAtResult() {
         QFETCH(QString, unknown);
         QFETCH(QString, expected);
         user::chooseItem(box("distanceBox"), 1);
@@ -143,16 +130,14 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("1"));
     }
 
-    void allPresetsOverwriteTheDistance()
-    {
+    void allPresetsOverwriteTheDistance() {
         user::chooseItem(box("distanceBox"), 3);
         user::click(button("calculateButton"));
         QCOMPARE(box("distanceBox").text(), QString("0.314"));
     }
 
-    void twoResultsShowTheMessageAndChangeNothing()
-    {
-        MessageWatcher& messages = *m_messages;
+    void twoResultsShowTheMessageAndChangeNothing() {
+        MessageWatcher& messages = m_fixture->messages();
         user::chooseItem(box("pixelsBox"), 0);
         user::typeOver(field("lengthField"), "3");
         const auto before = allBoxes();
@@ -164,8 +149,7 @@ private Q_SLOTS:
         QCOMPARE(field("lengthField").text(), QString("3"));
     }
 
-    void typedResultIsAGivenValueOfZero()
-    {
+    void typedResultIsAGivenValueOfZero() {
         user::typeOver(box("distanceBox"), "Result");
         QCOMPARE(box("distanceBox").selection(), -1);
         user::chooseItem(box("pixelPitchBox"), 0);
@@ -173,8 +157,7 @@ private Q_SLOTS:
         QCOMPARE(box("pixelPitchBox").text(), QString("inf"));
     }
 
-    void typedPresetStaysWithoutSelection()
-    {
+    void typedPresetStaysWithoutSelection() {
         platform::ComboBox& focal = box("focalLengthBox");
         user::chooseItem(focal, 0);
         user::typeOver(focal, "40");
@@ -188,18 +171,22 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("0.314"));
     }
 
-    void getFeatureSize_data()
-    {
+    void getFeatureSize_data() {
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("size");
-        QTest::newRow("1.65 by 1.65") << "1.65" << "1.65" << "1.650";
-        QTest::newRow("4.2 by 1.8") << "4.2" << "1.8" << "2.750";
-        QTest::newRow("negative area") << "-4" << "1" << "nan";
+        QTest::newRow("1.65 by 1.65") << "1.65"
+                                      << "1.65"
+                                      << "1.650";
+        QTest::newRow("4.2 by 1.8") << "4.2"
+                                    << "1.8"
+                                    << "2.750";
+        QTest::newRow("negative area") << "-4"
+                                       << "1"
+                                       << "nan";
     }
 
-    void getFeatureSize()
-    {
+    void getFeatureSize() {
         QFETCH(QString, length);
         QFETCH(QString, width);
         QFETCH(QString, size);
@@ -212,8 +199,7 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("Result"));
     }
 
-    void getFeatureSizeThenCalculateSolvesTheDistance()
-    {
+    void getFeatureSizeThenCalculateSolvesTheDistance() {
         user::chooseItem(box("featureSizeBox"), 0);
         user::typeOver(field("lengthField"), "4.2");
         user::typeOver(field("widthField"), "1.8");
@@ -222,9 +208,8 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("0.524"));
     }
 
-    void refusedLengthThenCalculationRuns()
-    {
-        MessageWatcher& messages = *m_messages;
+    void refusedLengthThenCalculationRuns() {
+        MessageWatcher& messages = m_fixture->messages();
         messages.recordContext([] { return QString(); });
         user::typeOver(field("lengthField"), "abc");
         user::typeOver(field("widthField"), "2");
@@ -235,15 +220,15 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("0.314"));
         QCOMPARE(field("lengthField").text(), QString("1.65"));
         QCOMPARE(field("widthField").text(), QString("1.65"));
-        QCOMPARE(m_page->focusWidget(), &field("lengthField"));
+        QCOMPARE(page()->focusWidget(), &field("lengthField"));
     }
 
-    void refusedLengthWithTwoResults()
-    {
-        MessageWatcher& messages = *m_messages;
+    void refusedLengthWithTwoResults() {
+        MessageWatcher& messages = m_fixture->messages();
         messages.recordContext([this] {
-            return QString("%1|%2").arg(m_page->focusWidget() == &field("lengthField") ? "length focused" : "",
-                                        field("lengthField").selectedText());
+            return QString("%1|%2").arg(
+                page()->focusWidget() == &field("lengthField") ? "length focused" : "",
+                field("lengthField").selectedText());
         });
         user::chooseItem(box("pixelsBox"), 0);
         user::typeOver(field("lengthField"), "abc");
@@ -254,9 +239,8 @@ private Q_SLOTS:
         QCOMPARE(box("distanceBox").text(), QString("Result"));
     }
 
-    void acceptedNumbersAreWrittenBackNormalised()
-    {
-        MessageWatcher& messages = *m_messages;
+    void acceptedNumbersAreWrittenBackNormalised() {
+        MessageWatcher& messages = m_fixture->messages();
         user::typeOver(field("lengthField"), "2.50");
         user::typeOver(field("widthField"), " 3xyz");
         user::pressKey(field("widthField"), Qt::Key_Return);
@@ -265,38 +249,43 @@ private Q_SLOTS:
         QCOMPARE(field("widthField").text(), QString("3"));
     }
 
-    void escapeDoesNothing()
-    {
-        MessageWatcher& messages = *m_messages;
+    void escapeDoesNothing() {
+        MessageWatcher& messages = m_fixture->messages();
         const auto before = allBoxes();
-        for (const char* name : {"focalLengthBox", "lengthField", "calculateButton", "getFeatureSizeButton"}) {
+        for (const char* name :
+             {"focalLengthBox", "lengthField", "calculateButton", "getFeatureSizeButton"}) {
             widget(name).setFocus();
             user::pressKey(widget(name), Qt::Key_Escape);
         }
         QCOMPARE(allBoxes(), before);
-        QVERIFY(m_page->isVisible());
+        QVERIFY(page()->isVisible());
         QVERIFY(messages.texts().isEmpty());
     }
 
-    void badInputNeverBreaksThePage_data()
-    {
+    void badInputNeverBreaksThePage_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("distance");
-        QTest::newRow("empty") << "" << "inf";
-        QTest::newRow("blanks") << "   " << "inf";
-        QTest::newRow("minus") << "-" << "inf";
-        QTest::newRow("point") << "." << "inf";
-        QTest::newRow("huge exponent") << "1e99999" << "0.000";
-        QTest::newRow("tiny d exponent") << "1d-400" << "inf";
+        QTest::newRow("empty") << ""
+                               << "inf";
+        QTest::newRow("blanks") << "   "
+                                << "inf";
+        QTest::newRow("minus") << "-"
+                               << "inf";
+        QTest::newRow("point") << "."
+                               << "inf";
+        QTest::newRow("huge exponent") << "1e99999"
+                                       << "0.000";
+        QTest::newRow("tiny d exponent") << "1d-400"
+                                         << "inf";
         QTest::newRow("100000 digits") << QString(100000, '7') << "0.000";
-        QTest::newRow("non-ASCII") << "３５微米" << "inf";
+        QTest::newRow("non-ASCII") << "３５微米"
+                                   << "inf";
     }
 
-    void badInputNeverBreaksThePage()
-    {
+    void badInputNeverBreaksThePage() {
         QFETCH(QString, text);
         QFETCH(QString, distance);
-        MessageWatcher& messages = *m_messages;
+        MessageWatcher& messages = m_fixture->messages();
         user::enterOver(box("pixelPitchBox"), text);
         const QString kept = text.left(box("pixelPitchBox").lineEdit()->maxLength());
         QCOMPARE(box("pixelPitchBox").text(), kept);
@@ -307,12 +296,14 @@ private Q_SLOTS:
         QVERIFY(messages.texts().isEmpty());
     }
 
-    void captionsNameTheirBoxes()
-    {
+    void captionsNameTheirBoxes() {
         const QList<std::pair<const char*, QString>> expected{
-            {"focalLengthBox", "Focal Length"}, {"featureSizeBox", "Target Feature Size"},
-            {"pixelPitchBox", "Pixel Pitch"},   {"pixelsBox", "Effective Pixels"},
-            {"distanceBox", "Result Distance"}, {"lengthField", "Length"},
+            {"focalLengthBox", "Focal Length"},
+            {"featureSizeBox", "Target Feature Size"},
+            {"pixelPitchBox", "Pixel Pitch"},
+            {"pixelsBox", "Effective Pixels"},
+            {"distanceBox", "Result Distance"},
+            {"lengthField", "Length"},
             {"widthField", "Width"},
         };
         for (const auto& [name, caption] : expected) {
@@ -325,11 +316,10 @@ private Q_SLOTS:
         }
     }
 
-    void tabOrderIsTheTemplateOrder()
-    {
-        const QStringList expected{"calculateButton", "focalLengthBox", "featureSizeBox", "pixelPitchBox",
-                                   "pixelsBox",       "distanceBox",    "lengthField",    "widthField",
-                                   "getFeatureSizeButton"};
+    void tabOrderIsTheTemplateOrder() {
+        const QStringList expected{"calculateButton", "focalLengthBox", "featureSizeBox",
+                                   "pixelPitchBox",   "pixelsBox",      "distanceBox",
+                                   "lengthField",     "widthField",     "getFeatureSizeButton"};
         QCOMPARE(QApplication::focusWidget(), &widget("calculateButton"));
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {

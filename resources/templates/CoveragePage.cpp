@@ -1,0 +1,41 @@
+#include "resources/templates/Templates.h"
+
+namespace templates {
+
+namespace {
+
+using platform::ControlKind;
+using namespace platform::style;
+using namespace coverage;
+
+constexpr unsigned comboStyles = visible | tabStop;
+constexpr unsigned labelStyles = visible | group;
+
+constexpr platform::ControlTemplate controls[] = {
+    {ControlKind::ComboBox, FovBox, "fovBox", "", 28, 27, 62, 30, comboStyles},
+    {ControlKind::ComboBox, TargetDistanceBox, "targetDistanceBox", "", 105, 27, 62, 30,
+     comboStyles},
+    {ControlKind::ComboBox, MaxSizeBox, "maxSizeBox", "", 183, 27, 62, 30, comboStyles},
+    {ControlKind::PushButton, Calculate, "calculateButton", "Calculate", 220, 105, 100, 25,
+     visible | tabStop},
+    {ControlKind::Static, -1, "equationLine",
+     "tan(FOV÷2)  *  Target DistanceX2  =  Max Size in FOV", 37, 76, 174, 8, labelStyles},
+    {ControlKind::Static, -1, "fovCaption", "FOV", 49, 49, 14, 8, labelStyles, FovBox},
+    {ControlKind::Static, -1, "targetDistanceCaption", "Target Distance", 112, 49, 52, 8,
+     labelStyles, TargetDistanceBox},
+    {ControlKind::Static, -1, "maxSizeCaption", "Max Size in FOV", 181, 49, 52, 8, labelStyles,
+     MaxSizeBox},
+    {ControlKind::Static, -1, "fovUnit", "°", 93, 27, 8, 8, labelStyles},
+    {ControlKind::Static, -1, "targetDistanceUnit", "m", 170, 37, 8, 8, labelStyles},
+    {ControlKind::Static, -1, "maxSizeUnit", "m", 248, 37, 8, 8, labelStyles},
+};
+
+} // namespace
+
+const platform::DialogTemplate& coveragePage() {
+    static constexpr platform::DialogTemplate page{
+        131, 320, 142, {"MS Shell Dlg", 8, 400}, controls};
+    return page;
+}
+
+} // namespace templates
