@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 lacks to build, run and test the program.
+# Installs what a fresh Debian 12 lacks to build, run and test the program, and the extra
+# packages named as arguments.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   fonts-wqy-microhei fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  "$@"
 )
 
 missing=()
