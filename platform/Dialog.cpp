@@ -1,19 +1,23 @@
 #include "platform/Dialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QScreen>
 
 #include "platform/ComboBox.h"
 #include "platform/DialogUnits.h"
 #include "platform/Fonts.h"
 #include "platform/Icons.h"
+#include "platform/TabControl.h"
 
 namespace platform {
 
@@ -50,7 +54,7 @@ QWidget* makeWidget(const ControlTemplate& control, QWidget* parent)
         return label;
     }
     case ControlKind::TabControl:
-        return new QTabWidget(parent);
+        return new TabControl(parent);
     }
     return nullptr;
 }
@@ -79,14 +83,18 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate
 
 void Dialog::createWindow(QWidget* parent)
 {
+    m_created = true;
     setParent(parent, parent ? Qt::Widget : Qt::Window);
+    // A child dialog waits, hidden, until its owner shows it.
+    if (parent)
+        hide();
     setFont(m_font);
     const DialogUnits units(m_font);
     resize(units.toPixelsX(m_template.width), units.toPixelsY(m_template.height));
 
     std::vector<std::pair<QLabel*, int>> captions;
     for (const ControlTemplate& control : m_template.controls) {
-        QWidget* widget = makeWidget(control, this);
+        QWidget* widget = makeControl(control, this);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setGeometry(units.toPixels(control.x, control.y, control.width, control.height));
         if (control.kind == ControlKind::ComboBox) {
@@ -112,7 +120,28 @@ void Dialog::createWindow(QWidget* parent)
 
     watchKeysOf(this);
     if (onInitDialog())
-        focusFirstTabStop();
+        takeFocus();
+}
+
+int Dialog::doModal()
+{
+    if (!m_created)
+        createWindow(nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    move(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
+    show();
+    QEventLoop run;
+    m_modalRun = &run;
+    const int result = run.exec(QEventLoop::DialogExec);
+    m_modalRun = nullptr;
+    return result;
+}
+
+void Dialog::endDialog(int result)
+{
+    hide();
+    if (m_modalRun)
+        m_modalRun->exit(result);
 }
 
 bool Dialog::updateData(DataExchange::Direction direction)
@@ -138,6 +167,13 @@ void Dialog::doDataExchange(DataExchange&) {}
 
 bool Dialog::preTranslateKeyPress(const QKeyEvent&) { return false; }
 
+void Dialog::onCancel() { endDialog(Cancel); }
+
+QWidget* Dialog::makeControl(const ControlTemplate& control, QWidget* parent)
+{
+    return makeWidget(control, parent);
+}
+
 bool Dialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && preTranslateKeyPress(static_cast<QKeyEvent&>(*event)))
@@ -152,7 +188,14 @@ void Dialog::watchKeysOf(QWidget* widget)
         child->installEventFilter(this);
 }
 
-void Dialog::focusFirstTabStop()
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    // Closing is the Cancel command's business: it decides what happens to the window.
+    event->ignore();
+    onCancel();
+}
+
+void Dialog::takeFocus()
 {
     for (QWidget* widget : m_controlsInOrder) {
         if (widget->focusPolicy() != Qt::NoFocus && widget->isEnabled()) {
@@ -160,6 +203,7 @@ void Dialog::focusFirstTabStop()
             return;
         }
     }
+    setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 
+class QEventLoop;
 class QKeyEvent;
 
 namespace platform {
@@ -18,11 +19,22 @@ class Dialog : public QWidget {
     Q_OBJECT
 
 public:
+    enum Result { Ok = 1, Cancel = 2 };
+
     explicit Dialog(const DialogTemplate& dialogTemplate);
 
     // Creates the controls as children of this widget, reparents it under `parent` (none:
     // a top-level window) and runs the initialisation.
     void createWindow(QWidget* parent);
+
+    // Creates the window as a top-level one if it does not exist yet, shows it centred on the
+    // primary screen and runs until endDialog; answers endDialog's result.
+    int doModal();
+    // Hides the window and ends a modal run with `result`.
+    void endDialog(int result);
+
+    // The focus to the first enabled tab stop, or to the dialog itself when it has none.
+    void takeFocus();
 
     // Write: members to fields. Read: fields to members; false when a field was refused.
     bool updateData(DataExchange::Direction direction);
@@ -42,17 +54,24 @@ protected:
     virtual void doDataExchange(DataExchange& exchange);
     // Sees every key press of the dialog and its controls before they do; true consumes it.
     virtual bool preTranslateKeyPress(const QKeyEvent& event);
+    // The Cancel command, also what a request to close the window gives.
+    virtual void onCancel();
+    // Makes the widget for one control of the template; a dialog may put a class of its own
+    // in a control's place.
+    virtual QWidget* makeControl(const ControlTemplate& control, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void watchKeysOf(QWidget* widget);
-    void focusFirstTabStop();
 
     const DialogTemplate& m_template;
     QFont m_font;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_controlsInOrder;
+    bool m_created = false;
+    QEventLoop* m_modalRun = nullptr;
 };
 
 } // namespace platform
