@@ -51,8 +51,17 @@ enum Id {
 };
 } // namespace coverage
 
+namespace window {
+enum Id {
+    CloseButton = 2,
+    TabControl = 1003,
+};
+} // namespace window
+
 const platform::DialogTemplate& distancePage();
 const platform::DialogTemplate& ifovPage();
 const platform::DialogTemplate& coveragePage();
+const platform::DialogTemplate& mainWindow();
+const platform::DialogTemplate& aboutPage();
 
 } // namespace templates
