@@ -1,12 +1,6 @@
-#include <QApplication>
+#include "app/CVelkCalcApp.h"
 
-#include "pages/DlgDistance.h"
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    DlgDistance page;
-    page.createWindow(nullptr);
-    page.show();
-    return QApplication::exec();
+int main(int, char* argv[]) {
+    CVelkCalcApp application(argv[0]);
+    return application.initInstance();
 }
