@@ -14,7 +14,10 @@ bool compositorMoves() {
 
 } // namespace
 
-BodyDrag::BodyDrag(QWidget& window) : m_window(window) {}
+BodyDrag::BodyDrag(QWidget& window) : m_window(window) {
+    // A move without the button must reach the window too: it ends a drag whose release was lost.
+    m_window.setMouseTracking(true);
+}
 
 void BodyDrag::press(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
