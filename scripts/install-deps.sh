@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  libx11-dev # the desktop tests' probe: a backdrop window and the close request
   "$@"
 )
 
