@@ -1,10 +1,40 @@
 #include "pages/model/DecimalDigits.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
 namespace model::decimal {
 namespace {
+
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The nine digits of a limb, leading zeros included, two at a time to shorten the chain of
+// divisions.
+void writeNineDigits(std::uint32_t limb, char* out) {
+    out[0] = static_cast<char>('0' + limb / 100'000'000);
+    limb %= 100'000'000;
+    for (int place = 7; place > 0; place -= 2) {
+        const std::uint32_t pair = limb % 100;
+        limb /= 100;
+        out[place] = digitPairs[2 * pair];
+        out[place + 1] = digitPairs[2 * pair + 1];
+    }
+}
+
+// The leading digits of a natural number, as many as rounding them needs.
+struct LeadingDigits {
+    int count = 0;
+    int total = 0;              // digits of the whole number
+    bool nonZeroBeyond = false; // a digit after the written ones is not zero
+};
 
 // A natural number in base 10^9, least significant limb first, so that its decimal digits
 // come straight out of the limbs.
@@ -20,26 +50,28 @@ public:
     void multiplyByPowerOfTwo(int power) { multiplyByPower(power, 33, std::uint64_t{1} << 33, 2); }
     void multiplyByPowerOfFive(int power) { multiplyByPower(power, 14, 6'103'515'625, 5); }
 
-    // Writes the digits without leading zeros and answers their count.
-    int writeDigits(char* out) const {
+    // Writes at least `wanted` digits, whole limbs at a time, without leading zeros; fewer
+    // when the number has fewer.
+    LeadingDigits writeLeadingDigits(char* out, int wanted) const {
+        LeadingDigits written;
         if (m_size == 0)
-            return 0;
+            return written;
         char top[9];
-        int topCount = 0;
-        for (std::uint32_t limb = m_limb[m_size - 1]; limb != 0; limb /= 10)
-            top[topCount++] = static_cast<char>('0' + limb % 10);
-        int count = 0;
-        while (topCount > 0)
-            out[count++] = top[--topCount];
-        for (int i = m_size - 2; i >= 0; --i) {
-            std::uint32_t limb = m_limb[i];
-            for (int place = 8; place >= 0; --place) {
-                out[count + place] = static_cast<char>('0' + limb % 10);
-                limb /= 10;
-            }
-            count += 9;
+        writeNineDigits(m_limb[m_size - 1], top);
+        int skipped = 0;
+        while (top[skipped] == '0')
+            ++skipped;
+        for (int i = skipped; i < 9; ++i)
+            out[written.count++] = top[i];
+        int limb = m_size - 2;
+        for (; limb >= 0 && written.count < wanted; --limb) {
+            writeNineDigits(m_limb[limb], out + written.count);
+            written.count += 9;
         }
-        return count;
+        written.total = written.count + 9 * (limb + 1);
+        for (; limb >= 0 && !written.nonZeroBeyond; --limb)
+            written.nonZeroBeyond = m_limb[limb] != 0;
+        return written;
     }
 
 private:
@@ -72,7 +104,8 @@ private:
         }
     }
 
-    std::array<std::uint32_t, capacity> m_limb{};
+    // Only the first m_size limbs are in use.
+    std::array<std::uint32_t, capacity> m_limb;
     int m_size = 0;
 };
 
@@ -101,9 +134,20 @@ void truncate(Digits& digits, int keep, bool up) {
     digits.count = last + 1;
 }
 
+void roundToSignificant(Digits& digits, int significant, bool nonZeroBeyond) {
+    if (digits.count <= significant)
+        return;
+    const char first = digits.digit[significant];
+    const bool moreAfterFirst = digits.count > significant + 1 || nonZeroBeyond;
+    const bool beyondHalf = first > '5' || (first == '5' && moreAfterFirst);
+    const bool tieToOdd =
+        first == '5' && !moreAfterFirst && (digits.digit[significant - 1] - '0') % 2 == 1;
+    truncate(digits, significant, beyondHalf || tieToOdd);
+}
+
 } // namespace
 
-Digits exactDigits(double value) {
+Digits roundedDigits(double value, int significant) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
@@ -128,20 +172,15 @@ Digits exactDigits(double value) {
         whole.multiplyByPowerOfFive(-binaryExponent);
         decimalShift = -binaryExponent;
     }
-    digits.count = whole.writeDigits(digits.digit.data());
-    digits.exponent = digits.count - 1 - decimalShift;
+    // Rounding looks at the first dropped digit and whether anything non-zero follows it.
+    const int wanted = std::min(significant, Digits::capacity) + 1;
+    const LeadingDigits written = whole.writeLeadingDigits(digits.digit.data(), wanted);
+    digits.count = written.count;
+    digits.exponent = written.total - 1 - decimalShift;
+    // Zeros at the end of the written digits do not change the rounding.
     trimTrailingZeros(digits);
+    roundToSignificant(digits, significant, written.nonZeroBeyond);
     return digits;
-}
-
-void roundToSignificant(Digits& digits, int significant) {
-    if (digits.count <= significant)
-        return;
-    const char first = digits.digit[significant];
-    const bool beyondHalf = first > '5' || (first == '5' && digits.count > significant + 1);
-    const bool tieToOdd = first == '5' && digits.count == significant + 1 &&
-                          (digits.digit[significant - 1] - '0') % 2 == 1;
-    truncate(digits, significant, beyondHalf || tieToOdd);
 }
 
 void roundHalfUpAtDecimals(Digits& digits, int decimals) {

@@ -12,18 +12,15 @@ struct Digits {
     // A double's exact expansion has at most 767 significant digits.
     static constexpr int capacity = 780;
 
-    std::array<char, capacity> digit{}; // '0' to '9'
+    // Only the first `count` are set: a formatting call writes a few of them, not all.
+    std::array<char, capacity> digit; // '0' to '9'
     int count = 0;
     int exponent = 0;
-
-    bool isZero() const { return count == 0; }
 };
 
-// The exact decimal expansion of the magnitude of a finite double.
-Digits exactDigits(double value);
-
-// Rounds to at most `significant` (≥ 1) digits, to nearest with ties to even.
-void roundToSignificant(Digits& digits, int significant);
+// The magnitude of a finite double rounded to at most `significant` (≥ 1) digits, to nearest
+// with ties to even, decided on its exact decimal expansion.
+Digits roundedDigits(double value, int significant);
 
 // Keeps the digits of place 10^-decimals and above; the rest goes, and the last kept place
 // goes up by one when the first dropped digit is 5 or more.

@@ -27,7 +27,8 @@ bool isDigit(char c) {
 
 // The significant digits of a number, value = digits × 10^exponent.
 struct Significand {
-    std::array<char, keptDigits + 1> digits{};
+    // Only the first `count` are set.
+    std::array<char, keptDigits + 1> digits;
     std::size_t count = 0;
     long long exponent = 0;
     bool sticky = false;
@@ -92,7 +93,7 @@ double convert(Significand& significand) {
     if (leadingExponent < underflowExponent)
         return 0.0;
 
-    std::array<char, keptDigits + 24> buffer{};
+    std::array<char, keptDigits + 24> buffer;
     std::size_t length = significand.count;
     for (std::size_t i = 0; i < length; ++i)
         buffer[i] = significand.digits[i];

@@ -12,29 +12,43 @@ namespace {
 // The 17 significant digits of glibc's "%.16e", before the cut at the wanted decimals.
 constexpr int firstStageDigits = 17;
 
+// Below 16^-(decimals + 1), a fifth of half a unit of the last decimal, not even the first
+// stage's rounding reaches that half: every digit is 0. This spares tiny values their long
+// exact expansion.
+bool roundsToZero(double value, int decimals) {
+    return std::fabs(value) < std::ldexp(1.0, -4 * std::min(decimals + 1, 300));
+}
+
 std::string nonFinite(double value) {
     if (std::isnan(value))
         return "nan";
     return value < 0 ? "-inf" : "inf";
 }
 
-char digitAt(const decimal::Digits& digits, long long index) {
-    return index >= 0 && index < digits.count ? digits.digit[index] : '0';
+// Appends the digits of places [first, last), the leading digit being place 0, with a zero
+// for each place that has no digit.
+void appendPlaces(std::string& text, const decimal::Digits& digits, long long first,
+                  long long last) {
+    const long long places = last - first;
+    const long long zerosBefore = std::clamp(-first, 0LL, places);
+    const long long from = first + zerosBefore;
+    const long long taken = std::clamp(digits.count - from, 0LL, last - from);
+    text.append(static_cast<std::size_t>(zerosBefore), '0');
+    if (taken > 0)
+        text.append(digits.digit.data() + from, static_cast<std::size_t>(taken));
+    text.append(static_cast<std::size_t>(places - zerosBefore - taken), '0');
 }
 
 void appendFixed(std::string& text, const decimal::Digits& digits, int decimals) {
-    if (digits.isZero() || digits.exponent < 0) {
+    const long long units = digits.exponent;
+    if (units < 0)
         text += '0';
-    } else {
-        for (int index = 0; index <= digits.exponent; ++index)
-            text += digitAt(digits, index);
-    }
+    else
+        appendPlaces(text, digits, 0, units + 1);
     if (decimals == 0)
         return;
     text += '.';
-    for (int place = 1; place <= decimals; ++place)
-        text += digits.isZero() ? '0'
-                                : digitAt(digits, static_cast<long long>(digits.exponent) + place);
+    appendPlaces(text, digits, units + 1, units + 1 + decimals);
 }
 
 void appendExponentForm(std::string& text, const decimal::Digits& digits) {
@@ -58,8 +72,9 @@ std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFinite(value);
     decimals = std::max(decimals, 0);
-    decimal::Digits digits = decimal::exactDigits(value);
-    decimal::roundToSignificant(digits, firstStageDigits);
+    decimal::Digits digits = roundsToZero(value, decimals)
+                                 ? decimal::Digits{}
+                                 : decimal::roundedDigits(value, firstStageDigits);
     decimal::roundHalfUpAtDecimals(digits, decimals);
     std::string text;
     if (std::signbit(value))
@@ -72,8 +87,7 @@ std::string formatSignificant(double value, int digits) {
     if (!std::isfinite(value))
         return nonFinite(value);
     digits = std::max(digits, 1);
-    decimal::Digits rounded = decimal::exactDigits(value);
-    decimal::roundToSignificant(rounded, digits);
+    const decimal::Digits rounded = decimal::roundedDigits(value, digits);
     std::string text;
     if (std::signbit(value))
         text += '-';

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{"RoundsUpFromBelowFirstDigit", 0.0006, 3, "0.001"},
                     FixedCase{"TooSmallForTheDecimals", 0.0004, 3, "0.000"},
                     FixedCase{"NegativeRoundingToZeroKeepsSign", -0.0001, 3, "-0.000"},
+                    FixedCase{"TinyNegativeKeepsSign", -1e-300, 3, "-0.000"},
                     FixedCase{"NegativeZero", -0.0, 3, "-0.000"},
                     FixedCase{"Zero", 0.0, 3, "0.000"}, FixedCase{"NoDecimals", 0.4, 0, "0"},
                     FixedCase{"MoreDecimalsThanDigits", 0.25, 6, "0.250000"},
