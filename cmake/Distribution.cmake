@@ -3,3 +3,4 @@
 set(VELKCALC_APP_ID io.github.velkcalc.VelkCalc)
 
 include(${CMAKE_CURRENT_LIST_DIR}/AppIcons.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopInstall.cmake)
