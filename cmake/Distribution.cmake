@@ -3,4 +3,5 @@
 set(VELKCALC_APP_ID io.github.velkcalc.VelkCalc)
 
 include(${CMAKE_CURRENT_LIST_DIR}/AppIcons.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/DesktopInstall.cmake)
