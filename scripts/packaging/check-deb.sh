@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a built tree with CPack, installs it with apt as a user would,
+# runs the installed program on a virtual X server, and removes the package again.
+set -euo pipefail
+
+build=$1
+rm -f "$build"/velkcalc_*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(realpath "$build"/velkcalc_*.deb)
+dpkg-deb --info "$deb"
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --reinstall "$deb"
+
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+    "$(dirname "$0")/run-installed.sh"
+
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y velkcalc
