@@ -149,14 +149,18 @@ int main(int argc, char* argv[]) {
     if (!display)
         return fail("cannot open the display");
     const std::string command = argv[1];
+    int status = 0;
     if (command == "backdrop" && argc == 3)
-        return backdrop(display, argv[2]);
-    if (command == "close" && argc == 3)
-        return close(display, windowId(argv[2]));
-    if (command == "await-position" && argc == 6)
-        return awaitPosition(display, windowId(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                             deadlineAfter(argv[5]));
-    if (command == "await-popup" && argc == 3)
-        return awaitPopup(display, deadlineAfter(argv[2]));
-    return fail("unknown command or wrong arguments");
+        status = backdrop(display, argv[2]);
+    else if (command == "close" && argc == 3)
+        status = close(display, windowId(argv[2]));
+    else if (command == "await-position" && argc == 6)
+        status = awaitPosition(display, windowId(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                               deadlineAfter(argv[5]));
+    else if (command == "await-popup" && argc == 3)
+        status = awaitPopup(display, deadlineAfter(argv[2]));
+    else
+        status = fail("unknown command or wrong arguments");
+    XCloseDisplay(display);
+    return status;
 }
