@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,38 @@ inline void applyWrites(std::span<model::QuantityBox> boxes,
 
 using Steps = std::vector<std::vector<model::ResultWrite>>;
 
-// The calculation's outcome: the message, or the result writes step by step.
-inline void expectOutcome(const model::Calculation& calculation, bool onlyOneResult,
-                          const Steps& steps) {
-    EXPECT_EQ(calculation.onlyOneResult, onlyOneResult);
-    EXPECT_EQ(calculation.steps, steps);
+// One named row of a page's table: what the user changes, then what the page writes.
+struct PageCase {
+    const char* name;
+    std::vector<Change> changes;
+    Steps steps;
+    bool onlyOneResult = false;
+    // Calculate again, without a new choice, after writing each result.
+    int calculations = 1;
+};
+
+inline void PrintTo(const PageCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+inline Steps writes(std::size_t box, std::string text) {
+    return {{{box, std::move(text)}}};
+}
+
+// Runs a row on a page's start boxes; the outcome is the message, or the result writes step by
+// step.
+template <class Boxes>
+void expectCase(const PageCase& row, Boxes boxes,
+                model::Calculation (*calculate)(
+                    std::span<const model::QuantityBox, std::tuple_size_v<Boxes>>)) {
+    applyChanges(boxes, row.changes);
+    model::Calculation calculation = calculate(boxes);
+    for (int again = 1; again < row.calculations; ++again) {
+        applyWrites(boxes, calculation);
+        calculation = calculate(boxes);
+    }
+    EXPECT_EQ(calculation.onlyOneResult, row.onlyOneResult);
+    EXPECT_EQ(calculation.steps, row.steps);
 }
 
 } // namespace support

@@ -12,36 +12,14 @@ namespace {
 using namespace model::coverage;
 using support::chosen;
 using support::typed;
+using support::writes;
 
-struct CoverageCase {
-    const char* name;
-    std::vector<support::Change> changes;
-    support::Steps steps;
-    bool onlyOneResult = false;
-    // Calculate again, without a new choice, after writing each result.
-    int calculations = 1;
-};
-
-void PrintTo(const CoverageCase& row, std::ostream* out) {
-    *out << row.name;
-}
+using CoverageCase = support::PageCase;
 
 class CoveragePage : public testing::TestWithParam<CoverageCase> {};
 
 TEST_P(CoveragePage, SolvesForTheUnknown) {
-    const CoverageCase& row = GetParam();
-    Boxes boxes = startBoxes();
-    support::applyChanges(boxes, row.changes);
-    model::Calculation calculation = calculate(boxes);
-    for (int again = 1; again < row.calculations; ++again) {
-        support::applyWrites(boxes, calculation);
-        calculation = calculate(boxes);
-    }
-    support::expectOutcome(calculation, row.onlyOneResult, row.steps);
-}
-
-support::Steps writes(Quantity box, std::string text) {
-    return {{{box, std::move(text)}}};
+    support::expectCase(GetParam(), startBoxes(), &calculate);
 }
 
 // At start: FOV 16°, target distance 1 m, the max size at "Result".

@@ -11,36 +11,14 @@ namespace {
 using namespace model::distance;
 using support::chosen;
 using support::typed;
+using support::writes;
 
-struct DistanceCase {
-    const char* name;
-    std::vector<support::Change> changes;
-    support::Steps steps;
-    bool onlyOneResult = false;
-    // Calculate again, without a new choice, after writing each result.
-    int calculations = 1;
-};
-
-void PrintTo(const DistanceCase& row, std::ostream* out) {
-    *out << row.name;
-}
+using DistanceCase = support::PageCase;
 
 class DistancePage : public testing::TestWithParam<DistanceCase> {};
 
 TEST_P(DistancePage, SolvesForTheUnknown) {
-    const DistanceCase& row = GetParam();
-    Boxes boxes = startBoxes();
-    support::applyChanges(boxes, row.changes);
-    model::Calculation calculation = calculate(boxes);
-    for (int again = 1; again < row.calculations; ++again) {
-        support::applyWrites(boxes, calculation);
-        calculation = calculate(boxes);
-    }
-    support::expectOutcome(calculation, row.onlyOneResult, row.steps);
-}
-
-support::Steps writes(Quantity box, std::string text) {
-    return {{{box, std::move(text)}}};
+    support::expectCase(GetParam(), startBoxes(), &calculate);
 }
 
 // At start: feature size 1.65, focal length 40, pitch 35, 6 pixels, the distance at "Result".

@@ -12,31 +12,12 @@ using namespace model::ifov;
 using support::chosen;
 using support::typed;
 
-struct IfovCase {
-    const char* name;
-    std::vector<support::Change> changes;
-    support::Steps steps;
-    bool onlyOneResult = false;
-    // Calculate again, without a new choice, after writing each result.
-    int calculations = 1;
-};
-
-void PrintTo(const IfovCase& row, std::ostream* out) {
-    *out << row.name;
-}
+using IfovCase = support::PageCase;
 
 class IfovPage : public testing::TestWithParam<IfovCase> {};
 
 TEST_P(IfovPage, SolvesInTwoSteps) {
-    const IfovCase& row = GetParam();
-    Boxes boxes = startBoxes();
-    support::applyChanges(boxes, row.changes);
-    model::Calculation calculation = calculate(boxes);
-    for (int again = 1; again < row.calculations; ++again) {
-        support::applyWrites(boxes, calculation);
-        calculation = calculate(boxes);
-    }
-    support::expectOutcome(calculation, row.onlyOneResult, row.steps);
+    support::expectCase(GetParam(), startBoxes(), &calculate);
 }
 
 support::Steps writes(const std::string& ifov, Quantity unknown, std::string text) {
