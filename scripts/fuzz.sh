@@ -34,14 +34,17 @@ for target in "${targets[@]}"; do
   else
     status="FAILED"
     failed+=("$target")
-    tail -n 40 "$log"
+    grep -A2 '^MISMATCH in' "$log" || tail -n 40 "$log"
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  echo "fuzz $target: ${executions:-?} executions in ${seconds} s, $status"
+  echo "fuzz $target: ${executions:-?} executions within ${seconds} s, $status"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "Reproducers (run a target with one as its argument):"
-  ls -1 "$build"/findings/
+  for target in "${failed[@]}"; do
+    for input in "$build/findings/$target"-*; do
+      echo "reproduce: $build/tests/fuzz/${target}_fuzz $input"
+    done
+  done
   exit 1
 fi
