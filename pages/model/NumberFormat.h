@@ -10,8 +10,9 @@ namespace model {
 // Non-finite values read "inf", "-inf" and "nan".
 std::string formatFixed(double value, int decimals);
 
-// The shortest of fixed or exponent form with at most `digits` significant digits and no
-// trailing zeros, as a dialog writes a double into an edit field (e.g. 2.5, 1e+300).
+// At most `digits` significant digits without trailing zeros, as a dialog writes a double into
+// an edit field: fixed form for decimal exponents from -4 to digits - 1, exponent form beyond
+// (2.5, 100000, 1e+300, 1.5e-07).
 std::string formatSignificant(double value, int digits);
 
 } // namespace model
