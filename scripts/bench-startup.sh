@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the program and the floor program (a minimal Qt Widgets dialog of the same shape) in
+# the release preset, and on a virtual X server of its own compares their launch-to-map time
+# and resident memory (VELKCALC_BENCH_ROUNDS rounds, default 10), then counts the program's
+# instructions in a fixed scenario under callgrind, the figure that does not drift with load.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=${VELKCALC_BENCH_ROUNDS:-10}
+
+scripts/install-deps.sh valgrind
+cmake --preset release >/dev/null
+cmake --build --preset release --target velkcalc velkcalc_floor launch_probe
+
+build=build/release
+work=$(mktemp -d)
+exec {xfd}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$work/xvfb.log")
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+read -r -t 60 -u "$xfd" display || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+echo
+bench/startup/compare.sh "$build/app/velkcalc" "$build/bench/startup/velkcalc_floor" \
+    "$build/bench/startup/launch_probe" "$rounds"
+echo
+profile="$build/bench/startup/callgrind.out"
+bench/startup/scenario.sh "$build/app/velkcalc" "$build/bench/startup/launch_probe" "$profile"
+echo "Profile: callgrind_annotate $profile"
