@@ -1,0 +1,100 @@
+#include "ExpectedWindow.h"
+
+#include "pages/model/DistanceEquation.h"
+#include "pages/model/LeadingNumber.h"
+#include "pages/model/NumberFormat.h"
+
+namespace random_use {
+namespace {
+
+// A dialog writes a double into an edit field with this many significant digits.
+constexpr int fieldDigits = 15;
+
+} // namespace
+
+ExpectedWindow::ExpectedWindow(const WindowState& start) : m_state(start) {
+    for (int index = 0; index < CalculatorPageCount; ++index) {
+        for (const QString& field : page(index).fields)
+            m_fieldValues[static_cast<std::size_t>(index)].push_back(
+                model::leadingNumber(field.toStdString()));
+    }
+}
+
+void ExpectedWindow::selectTab(int tab) {
+    m_state.tab = tab;
+    m_state.shownPages = QString("0000").replace(tab, 1, QLatin1Char('1'));
+}
+
+void ExpectedWindow::chooseItem(int index, std::size_t box, int item) {
+    BoxState& chosen = page(index).boxes.at(box);
+    chosen.selection = item;
+    chosen.text = chosen.items.at(item);
+}
+
+void ExpectedWindow::type(int index, std::size_t box, const QString& text) {
+    BoxState& typed = page(index).boxes.at(box);
+    typed.selection = model::QuantityBox::noSelection;
+    typed.text = text;
+}
+
+void ExpectedWindow::typeIntoField(int index, std::size_t field, const QString& text) {
+    page(index).fields.at(field) = text;
+}
+
+void ExpectedWindow::calculate(int index) {
+    readFields(index);
+    std::vector<model::QuantityBox> boxes;
+    for (const BoxState& box : page(index).boxes)
+        boxes.push_back(box.toModel());
+    const model::Calculation calculation = describe(index).calculate(boxes);
+    if (calculation.onlyOneResult) {
+        m_messages << QStringLiteral("Only one result！");
+        if (describe(index).writesFieldsAfterMessage)
+            writeFields(index);
+        return;
+    }
+    for (std::size_t step = 0; step < calculation.steps.size(); ++step) {
+        if (step > 0) {
+            writeFields(index);
+            readFields(index);
+        }
+        for (const model::ResultWrite& write : calculation.steps[step])
+            writeResult(page(index).boxes.at(write.box), write.text);
+    }
+    writeFields(index);
+}
+
+void ExpectedWindow::getFeatureSize() {
+    readFields(DistancePage);
+    writeResult(page(DistancePage).boxes.at(model::distance::FeatureSize),
+                model::distance::featureSize(length(), width()));
+    writeFields(DistancePage);
+}
+
+void ExpectedWindow::writeResult(BoxState& box, const std::string& text) {
+    box.selection = model::QuantityBox::noSelection;
+    box.text = QString::fromStdString(text);
+}
+
+// The first field without a number stops the reading, with the dialog manager's message.
+void ExpectedWindow::readFields(int index) {
+    std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        const model::LeadingNumber number =
+            model::scanLeadingNumber(page(index).fields[field].toStdString());
+        if (!number.found) {
+            m_messages << QStringLiteral("Please enter a number.");
+            return;
+        }
+        values[field] = number.value;
+    }
+}
+
+void ExpectedWindow::writeFields(int index) {
+    const std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
+    for (std::size_t field = 0; field < values.size(); ++field)
+        page(index).fields[field] =
+            QString::fromStdString(model::formatSignificant(values[field], fieldDigits));
+}
+
+} // namespace random_use
