@@ -10,4 +10,6 @@ for preset in debug sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
+  # ctest keeps a passing test's output in its log only: the random-use run's count and seed.
+  grep -h '^random use:' "build/$preset/Testing/Temporary/LastTest.log"
 done
