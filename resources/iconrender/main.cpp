@@ -1,5 +1,6 @@
-// Draws an SVG as a PNG of one size, or as a Windows icon file of several sizes, so that every
-// raster form of an icon comes from its one vector source, drawn as the program draws it.
+// Draws an SVG as a PNG of one size, as raw ARGB32 pixels of one size (for the program, which so
+// decodes nothing to show its icons), or as a Windows icon file of several sizes, so that every
+// raster form of an icon comes from its one vector source, drawn as the program would draw it.
 #include "resources/iconrender/IcoFile.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 int main(int argc, char* argv[]) {
     if (argc < 4) {
         std::fputs("usage: velkcalc_iconrender SOURCE.svg OUTPUT.png SIZE\n"
+                   "       velkcalc_iconrender SOURCE.svg OUTPUT.argb32 SIZE\n"
                    "       velkcalc_iconrender SOURCE.svg OUTPUT.ico SIZE...\n",
                    stderr);
         return 2;
@@ -52,12 +54,17 @@ int main(int argc, char* argv[]) {
 
     const QString output = QString::fromLocal8Bit(argv[2]);
     const bool ico = output.endsWith(QLatin1String(".ico"));
+    const bool raw = output.endsWith(QLatin1String(".argb32"));
     if (!ico && images.size() != 1) {
-        std::fputs("velkcalc_iconrender: a PNG holds one size\n", stderr);
+        std::fputs("velkcalc_iconrender: a PNG or raw file holds one size\n", stderr);
         return 2;
     }
+    const QImage& first = images.front();
     const bool written =
-        ico ? writeFile(output, iconrender::icoFile(images)) : images.front().save(output, "PNG");
+        ico   ? writeFile(output, iconrender::icoFile(images))
+        : raw ? writeFile(output, QByteArray(reinterpret_cast<const char*>(first.constBits()),
+                                             first.sizeInBytes()))
+              : first.save(output, "PNG");
     if (!written) {
         std::fprintf(stderr, "velkcalc_iconrender: cannot write %s\n", argv[2]);
         return 1;
