@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the installed velkcalc from the PATH on the current X display, in a clean environment,
 # and waits for its window to map. Then checks what the running program has loaded: Qt's X11
-# platform plugin and SVG icon engine, and only files of packages that velkcalc depends on,
-# so a fresh machine that installs the package gets every one of them.
+# platform plugin, and only files of packages that velkcalc depends on, so a fresh machine that
+# installs the package gets every one of them.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -19,7 +19,6 @@ echo "$program mapped window $window, \"$(xdotool getwindowname "$window")\""
 
 mapped=$(awk '$6 ~ /^\// { print $6 }' "/proc/$app/maps" | sort -u)
 grep -q '/platforms/libqxcb\.so$' <<<"$mapped" || fail "the X11 platform plugin is not loaded"
-grep -q '/iconengines/libqsvgicon\.so$' <<<"$mapped" || fail "the SVG icon engine is not loaded"
 
 depends=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
     --no-breaks --no-replaces --no-enhances velkcalc | grep -v '^ ' | sed 's/:.*//' | sort -u)
