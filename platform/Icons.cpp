@@ -1,6 +1,7 @@
 #include "platform/Icons.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -35,8 +36,12 @@ QIcon loadIcon(const char* name)
     const QString prefix = QString::fromUtf8(name) + QLatin1Char('-');
     const QString suffix = QStringLiteral(".argb32");
     std::vector<int> sides;
-    for (const QString& file : folder.entryList({prefix + u'*' + suffix}, QDir::Files))
-        sides.push_back(file.sliced(prefix.size()).chopped(suffix.size()).toInt());
+    // Matched by hand: a name filter would compile a regular expression.
+    for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();) {
+        const QString file = files.nextFileInfo().fileName();
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            sides.push_back(file.sliced(prefix.size()).chopped(suffix.size()).toInt());
+    }
     // Smallest first, the order in which a window offers its icon's sizes to the desktop.
     std::sort(sides.begin(), sides.end());
     QIcon icon;
