@@ -1,8 +1,9 @@
 // Starts a program on the X display and waits, on events, for its first top-level window to map.
 //
 //   launch_probe measure PROGRAM [ARGUMENT...]
-//       prints "MILLISECONDS VMRSS_KIB VMHWM_KIB": the time from just before the program's exec
-//       to the map, and its resident memory a second later; then ends the program.
+//       prints "MILLISECONDS CPU_MILLISECONDS VMRSS_KIB VMHWM_KIB": the time from just before
+//       the program's exec to the map, the processor time its threads had used by then, and
+//       its resident memory a second later; then ends the program.
 //   launch_probe drive PROGRAM [ARGUMENT...]
 //       prints "PID WINDOW" once the window maps, waits for the program to end and exits with
 //       its status, so a script can drive the window in between.
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/mman.h>
@@ -94,6 +96,20 @@ long statusKib(pid_t pid, const std::string& field) {
     return -1;
 }
 
+// The processor time all threads of `pid` have run, from the scheduler's nanosecond counts.
+double cpuMilliseconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
+
 int measure(Display* display, char* argv[], volatile double* execTime) {
     const pid_t program = launch(argv, execTime);
     if (program < 0)
@@ -101,8 +117,9 @@ int measure(Display* display, char* argv[], volatile double* execTime) {
     const bool mapped = awaitTopLevelMap(display, program) != 0;
     const double mappedAt = nowMilliseconds();
     if (mapped) {
+        const double cpu = cpuMilliseconds(program);
         sleep(1);
-        std::printf("%.2f %ld %ld\n", mappedAt - *execTime, statusKib(program, "VmRSS"),
+        std::printf("%.2f %.2f %ld %ld\n", mappedAt - *execTime, cpu, statusKib(program, "VmRSS"),
                     statusKib(program, "VmHWM"));
     }
     kill(program, SIGTERM);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts PROGRAM and FLOOR in turns on the current X display, one warm-up each, then ROUNDS of
-# each interleaved, and prints min, median and max of the launch-to-map time and of the
-# resident memory a second after mapping, with the ratio of the medians PROGRAM ÷ FLOOR.
+# each interleaved, and prints min, median and max of the launch-to-map time, of the processor
+# time used until the map (which a busy machine disturbs less) and of the resident memory a
+# second after mapping, with the ratio of the medians PROGRAM ÷ FLOOR.
 #
 # Usage: compare.sh PROGRAM FLOOR PROBE ROUNDS
 set -euo pipefail
@@ -49,5 +50,6 @@ report() {
 
 echo "$rounds rounds, interleaved, after one warm-up each"
 report "Launch to map (ms)" 1 1 1.10
-report "VmRSS a second later (MiB)" 2 1024 1.10
-report "VmHWM a second later (MiB)" 3 1024
+report "CPU time until the map (ms)" 2 1
+report "VmRSS a second later (MiB)" 3 1024 1.10
+report "VmHWM a second later (MiB)" 4 1024
