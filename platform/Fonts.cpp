@@ -1,7 +1,11 @@
 #include "platform/Fonts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -35,11 +39,24 @@ QFont templateFont(const FontTemplate& font)
 
 QFont withCellHeight(QFont base, int cellHeight)
 {
-    // The em size that gives the cell height depends on the face's ascent and descent.
+    // The cell grows with the em size, so the answer is the largest size whose cell fits. Each
+    // size measured loads a font engine: start where the face's proportions at its present size
+    // point, instead of counting down from the cell height, and step from there.
+    const auto fits = [&base, cellHeight](int pixelSize) {
+        base.setPixelSize(pixelSize);
+        return QFontMetrics(base).height() <= cellHeight;
+    };
+    const double height = QFontMetricsF(base).height();
     int pixelSize = cellHeight;
+    if (height > 0)
+        pixelSize = std::clamp(
+            static_cast<int>(std::lround(cellHeight * QFontInfo(base).pixelSize() / height)), 1,
+            cellHeight);
+    while (pixelSize > 1 && !fits(pixelSize))
+        --pixelSize;
+    while (pixelSize < cellHeight && fits(pixelSize + 1))
+        ++pixelSize;
     base.setPixelSize(pixelSize);
-    while (pixelSize > 1 && QFontMetrics(base).height() > cellHeight)
-        base.setPixelSize(--pixelSize);
     return base;
 }
 
