@@ -40,17 +40,20 @@ QFont templateFont(const FontTemplate& font)
 QFont withCellHeight(QFont base, int cellHeight)
 {
     // The cell grows with the em size, so the answer is the largest size whose cell fits. Each
-    // size measured loads a font engine: start where the face's proportions at its present size
-    // point, instead of counting down from the cell height, and step from there.
+    // size measured loads a font engine: start where the regular face's proportions at the
+    // present size point (its engine is usually loaded already, for the controls) instead of
+    // counting down from the cell height, and step from there.
     const auto fits = [&base, cellHeight](int pixelSize) {
         base.setPixelSize(pixelSize);
         return QFontMetrics(base).height() <= cellHeight;
     };
-    const double height = QFontMetricsF(base).height();
+    QFont regular = base;
+    regular.setWeight(QFont::Normal);
+    const double height = QFontMetricsF(regular).height();
     int pixelSize = cellHeight;
     if (height > 0)
         pixelSize = std::clamp(
-            static_cast<int>(std::lround(cellHeight * QFontInfo(base).pixelSize() / height)), 1,
+            static_cast<int>(std::lround(cellHeight * QFontInfo(regular).pixelSize() / height)), 1,
             cellHeight);
     while (pixelSize > 1 && !fits(pixelSize))
         --pixelSize;
