@@ -6,7 +6,7 @@
 //       its resident memory a second later; then ends the program.
 //   launch_probe drive PROGRAM [ARGUMENT...]
 //       prints "PID WINDOW" once the window maps, waits for the program to end and exits with
-//       its status, so a script can drive the window in between.
+//       its status, so a script can drive the window in between; ends it after a deadline.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/select.h>
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int mapDeadlineSeconds = 120;
+constexpr int exitDeadlineSeconds = 600;
 
 int fail(const char* message) {
     std::fprintf(stderr, "launch_probe: %s\n", message);
@@ -52,12 +54,29 @@ pid_t launch(char* argv[], volatile double* execTime) {
     return pid;
 }
 
+// A descriptor that becomes readable once the program has ended. (The C library's wrapper
+// lacks C linkage here.)
+int endNotice(pid_t program) {
+    return static_cast<int>(syscall(SYS_pidfd_open, program, 0));
+}
+
+// The program's exit status once it ends by itself, or -1 when the deadline ended it.
+int awaitExit(pid_t program) {
+    pollfd ended{endNotice(program), POLLIN, 0};
+    const bool byItself = poll(&ended, 1, exitDeadlineSeconds * 1000) > 0;
+    close(ended.fd);
+    if (!byItself)
+        kill(program, SIGTERM);
+    int status = 0;
+    waitpid(program, &status, 0);
+    return byItself && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // The next top-level window that maps, not counting popups that bypass the window manager;
 // 0 when the program ends, or the deadline passes, first.
 Window awaitTopLevelMap(Display* display, pid_t program) {
     const int xFd = ConnectionNumber(display);
-    // Readable once the program has ended. (The C library's wrapper lacks C linkage here.)
-    const int programFd = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
+    const int programFd = endNotice(program);
     const double deadline = nowMilliseconds() + mapDeadlineSeconds * 1e3;
     Window mapped = 0;
     while (mapped == 0) {
@@ -139,9 +158,8 @@ int drive(Display* display, char* argv[], volatile double* execTime) {
     }
     std::printf("%d %lu\n", static_cast<int>(program), window);
     std::fflush(stdout);
-    int status = 0;
-    waitpid(program, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : fail("the program did not exit");
+    const int status = awaitExit(program);
+    return status >= 0 ? status : fail("the program did not end by itself");
 }
 
 } // namespace
