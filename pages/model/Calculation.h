@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/model/NumberFormat.h"
 #include "pages/model/QuantityBox.h"
 
 namespace model {
@@ -53,5 +54,19 @@ Calculation onlyOneResultMessage();
 
 // A calculation of one step that writes one result.
 Calculation singleWrite(std::size_t box, std::string text);
+
+// A page with one formula: the message, or the unknown solved from the other boxes and written
+// with its number of decimals.
+template <class Quantity, std::size_t Count, class Solve, class Decimals>
+Calculation solveForOneUnknown(std::span<const QuantityBox, Count> boxes,
+                               std::span<const std::size_t> examinationOrder,
+                               Quantity defaultUnknown, Solve solve, Decimals decimalsOf) {
+    const UnknownChoice choice = chooseUnknown(boxes, examinationOrder, defaultUnknown);
+    if (!choice.unknown)
+        return onlyOneResultMessage();
+    const auto unknown = static_cast<Quantity>(*choice.unknown);
+    const double result = solve(unknown, givenValues(boxes, unknown));
+    return singleWrite(unknown, formatFixed(result, decimalsOf(unknown)));
+}
 
 } // namespace model

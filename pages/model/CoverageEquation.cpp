@@ -36,12 +36,8 @@ double solve(Quantity unknown, const Values& values) {
 }
 
 Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
-    const UnknownChoice choice = chooseUnknown(boxes, examinationOrder, MaxSize);
-    if (!choice.unknown)
-        return onlyOneResultMessage();
-    const auto unknown = static_cast<Quantity>(*choice.unknown);
-    const double result = solve(unknown, givenValues(boxes, unknown));
-    return singleWrite(unknown, formatFixed(result, decimals));
+    return solveForOneUnknown(boxes, examinationOrder, MaxSize, solve,
+                              [](Quantity) { return decimals; });
 }
 
 } // namespace model::coverage

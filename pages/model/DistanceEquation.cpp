@@ -48,12 +48,7 @@ int decimalsOf(Quantity quantity) {
 }
 
 Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
-    const UnknownChoice choice = chooseUnknown(boxes, examinationOrder, Distance);
-    if (!choice.unknown)
-        return onlyOneResultMessage();
-    const auto unknown = static_cast<Quantity>(*choice.unknown);
-    const double result = solve(unknown, givenValues(boxes, unknown));
-    return singleWrite(unknown, formatFixed(result, decimalsOf(unknown)));
+    return solveForOneUnknown(boxes, examinationOrder, Distance, solve, decimalsOf);
 }
 
 std::string featureSize(double length, double width) {
