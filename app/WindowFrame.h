@@ -1,35 +1,28 @@
 #pragma once
 
-#include <QRect>
-#include <QRegion>
-#include <QSize>
+#include "platform/Geometry.h"
 
-class QBrush;
-class QIcon;
-class QPainter;
+namespace platform {
+class Icon;
+class Painter;
+} // namespace platform
 
 // The main window's outline: a rectangle with rounded corners, from the edge inwards a black
 // ring, a see-through ring, a black ring, each 2 pixels wide, and the light grey body.
 namespace frame {
 
-inline constexpr QSize cornerEllipse{50, 50};
+inline constexpr platform::Size cornerEllipse{50, 50};
 inline constexpr int ringWidth = 2;
-
-// The pixels whose centres lie inside `rect` with each corner cut by a quarter of the ellipse.
-QRegion roundedRectRegion(const QRect& rect, QSize ellipse = cornerEllipse);
-
-// The rounded outline of a window of `size`, moved `inset` pixels in on every side.
-QRegion outline(QSize size, int inset);
-
-// What the window keeps of itself: its outline less the see-through ring, so that ring shows,
-// and takes the clicks of, whatever lies behind the window.
-QRegion windowMask(QSize size);
+// Painted in this colour, the see-through ring shows what lies behind the window.
+inline constexpr platform::Colour colourKey{255, 0, 0};
+inline constexpr platform::Colour ringColour{0, 0, 0};
+inline constexpr platform::Colour bodyColour{240, 240, 240};
 
 // Paints the rings and the body from scratch.
-void paintFrame(QPainter& painter, QSize size);
+void paintFrame(platform::Painter& painter, platform::Size size);
 
-// The picture of a minimised window: its background, then the icon centred at `iconSize`.
-void paintMinimised(QPainter& painter, QSize size, const QBrush& background, const QIcon& icon,
-                    QSize iconSize);
+// The picture of a minimised window: its background, then the icon centred at the standard
+// icon size.
+void paintMinimised(platform::Painter& painter, platform::Size size, const platform::Icon& icon);
 
 } // namespace frame

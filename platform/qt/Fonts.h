@@ -3,8 +3,15 @@
 #include <QFont>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Font.h"
 
 namespace platform {
+
+struct FontData {
+    QFont font;
+};
+
+QFont qFont(const Font& font);
 
 // Maps the templates' face names to installed faces that carry every glyph the pages show
 // (full-width brackets, box drawing, arrows). Safe to call more than once.
