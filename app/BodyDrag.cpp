@@ -4,26 +4,23 @@
 
 BodyDrag::BodyDrag(platform::Dialog& window) : m_window(window) {}
 
-void BodyDrag::press(platform::Point point) {
+void BodyDrag::press(platform::PointerPosition position) {
     if (m_window.startSystemMove())
         return;
-    m_anchor = point;
+    m_anchor = position.client;
     m_dragging = true;
     m_window.capturePointer();
 }
 
-void BodyDrag::move(platform::Point point, bool leftButtonHeld) {
+void BodyDrag::move(platform::PointerPosition position, bool leftButtonHeld) {
     if (!m_dragging)
         return;
     if (!leftButtonHeld) {
         release();
         return;
     }
-    const platform::Control window = m_window.window();
-    const platform::Rect client = window.clientRect();
-    const platform::Rect onScreen =
-        platform::Rect::at(window.clientToScreen(client.topLeft()), client.size());
-    m_window.moveWindow(onScreen.translated(point - m_anchor));
+    const platform::Size size = m_window.window().clientRect().size();
+    m_window.moveWindow(platform::Rect::at(position.screen - m_anchor, size));
 }
 
 void BodyDrag::release() {

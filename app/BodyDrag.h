@@ -12,12 +12,15 @@ class Dialog;
 // A drag ends on the left button's release, or at the first move that arrives with the left
 // button no longer held: then the release went to whoever had taken the pointer, and the
 // window must not go on following a pointer whose button is up.
+//
+// Each move puts the anchor under the pointer's screen position, so pointer reports that were
+// under way while the window moved cannot push it past the pointer.
 class BodyDrag {
 public:
     explicit BodyDrag(platform::Dialog& window);
 
-    void press(platform::Point point);
-    void move(platform::Point point, bool leftButtonHeld);
+    void press(platform::PointerPosition position);
+    void move(platform::PointerPosition position, bool leftButtonHeld);
     void release();
 
     bool dragging() const { return m_dragging; }

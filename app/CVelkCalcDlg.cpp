@@ -83,14 +83,14 @@ bool CVelkCalcDlg::onPaint(platform::Painter& painter) {
     return true;
 }
 
-void CVelkCalcDlg::onLeftButtonDown(platform::Point point) {
-    m_drag.press(point);
+void CVelkCalcDlg::onLeftButtonDown(platform::PointerPosition position) {
+    m_drag.press(position);
 }
 
-void CVelkCalcDlg::onPointerMove(platform::Point point, bool leftButtonHeld) {
-    m_drag.move(point, leftButtonHeld);
+void CVelkCalcDlg::onPointerMove(platform::PointerPosition position, bool leftButtonHeld) {
+    m_drag.move(position, leftButtonHeld);
 }
 
-void CVelkCalcDlg::onLeftButtonUp(platform::Point) {
+void CVelkCalcDlg::onLeftButtonUp(platform::PointerPosition) {
     m_drag.release();
 }

@@ -43,9 +43,9 @@ protected:
     void onTabSelectionChanging(int controlId) override;
     void onTabSelectionChanged(int controlId) override;
     bool onPaint(platform::Painter& painter) override;
-    void onLeftButtonDown(platform::Point point) override;
-    void onPointerMove(platform::Point point, bool leftButtonHeld) override;
-    void onLeftButtonUp(platform::Point point) override;
+    void onLeftButtonDown(platform::PointerPosition position) override;
+    void onPointerMove(platform::PointerPosition position, bool leftButtonHeld) override;
+    void onLeftButtonUp(platform::PointerPosition position) override;
 
 private:
     void insertTabsAndPages();

@@ -33,17 +33,14 @@ public:
     void setIcon(const Icon& icon);
 
     void setFocus();
-    bool hasFocus() const;
     // Selects the whole text of an edit field.
     void selectAll();
 
-    bool isVisible() const;
     void hide();
     // Moves and sizes the control within its parent, in pixels, and shows it.
     void placeAndShow(Rect rectInParent);
     // The client area: (0, 0) and the size.
     Rect clientRect() const;
-    Point clientToScreen(Point point) const;
 
 private:
     NativeControl* m_native = nullptr;

@@ -40,10 +40,10 @@ bool Dialog::onPaint(Painter&) {
     return false;
 }
 
-void Dialog::onLeftButtonDown(Point) {}
+void Dialog::onLeftButtonDown(PointerPosition) {}
 
-void Dialog::onPointerMove(Point, bool) {}
+void Dialog::onPointerMove(PointerPosition, bool) {}
 
-void Dialog::onLeftButtonUp(Point) {}
+void Dialog::onLeftButtonUp(PointerPosition) {}
 
 } // namespace platform

@@ -81,10 +81,10 @@ protected:
     virtual void onTabSelectionChanged(int controlId);
     // Answers false to leave the painting to the platform.
     virtual bool onPaint(Painter& painter);
-    // Pointer input on the dialog's own surface, in client coordinates.
-    virtual void onLeftButtonDown(Point point);
-    virtual void onPointerMove(Point point, bool leftButtonHeld);
-    virtual void onLeftButtonUp(Point point);
+    // Pointer input on the dialog's own surface.
+    virtual void onLeftButtonDown(PointerPosition position);
+    virtual void onPointerMove(PointerPosition position, bool leftButtonHeld);
+    virtual void onLeftButtonUp(PointerPosition position);
 
 private:
     friend class DialogHost;

@@ -41,6 +41,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Where the pointer is, in the window's client coordinates and on the screen, as the platform
+// reported it with the input: a window that moves meanwhile does not change it.
+struct PointerPosition {
+    Point client;
+    Point screen;
+};
+
 struct Colour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

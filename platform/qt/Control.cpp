@@ -62,20 +62,12 @@ void Control::setFocus() {
     widgetOf(*this)->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const {
-    return widgetOf(*this)->hasFocus();
-}
-
 void Control::selectAll() {
     QWidget* widget = widgetOf(*this);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         widget = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
-}
-
-bool Control::isVisible() const {
-    return widgetOf(*this)->isVisible();
 }
 
 void Control::hide() {
@@ -92,11 +84,6 @@ void Control::placeAndShow(Rect rectInParent) {
 Rect Control::clientRect() const {
     const QSize size = widgetOf(*this)->size();
     return {0, 0, size.width(), size.height()};
-}
-
-Point Control::clientToScreen(Point point) const {
-    const QPoint global = widgetOf(*this)->mapToGlobal(QPoint(point.x, point.y));
-    return {global.x(), global.y()};
 }
 
 } // namespace platform

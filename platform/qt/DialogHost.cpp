@@ -53,9 +53,10 @@ Key keyOf(const QKeyEvent& event) {
     }
 }
 
-Point pointOf(const QMouseEvent& event) {
-    const QPoint point = event.position().toPoint();
-    return {point.x(), point.y()};
+PointerPosition positionOf(const QMouseEvent& event) {
+    const QPoint client = event.position().toPoint();
+    const QPoint screen = event.globalPosition().toPoint();
+    return {{client.x(), client.y()}, {screen.x(), screen.y()}};
 }
 
 } // namespace
@@ -229,16 +230,16 @@ void DialogHost::paintEvent(QPaintEvent*) {
 
 void DialogHost::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_dialog.onLeftButtonDown(pointOf(*event));
+        m_dialog.onLeftButtonDown(positionOf(*event));
 }
 
 void DialogHost::mouseMoveEvent(QMouseEvent* event) {
-    m_dialog.onPointerMove(pointOf(*event), event->buttons().testFlag(Qt::LeftButton));
+    m_dialog.onPointerMove(positionOf(*event), event->buttons().testFlag(Qt::LeftButton));
 }
 
 void DialogHost::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_dialog.onLeftButtonUp(pointOf(*event));
+        m_dialog.onLeftButtonUp(positionOf(*event));
 }
 
 } // namespace platform
