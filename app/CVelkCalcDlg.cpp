@@ -37,7 +37,7 @@ bool CVelkCalcDlg::onInitDialog() {
     placePage(0);
     m_pages[0]->takeFocus();
 
-    setRoundRectRegion(window().clientRect(), frame::cornerEllipse);
+    setRoundRectRegion(window().clientRect(), frame::metricsFor(*this).cornerEllipse);
     setUpCloseButton();
     // The focus is placed already; the first tab stop must not take it.
     return false;
@@ -79,7 +79,7 @@ bool CVelkCalcDlg::onPaint(platform::Painter& painter) {
     if (isMinimised())
         frame::paintMinimised(painter, size, m_appIcon);
     else
-        frame::paintFrame(painter, size);
+        frame::paintFrame(painter, size, frame::metricsFor(*this));
     return true;
 }
 

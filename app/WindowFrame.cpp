@@ -1,17 +1,25 @@
 #include "app/WindowFrame.h"
 
+#include "platform/Dialog.h"
 #include "platform/Icon.h"
 #include "platform/Painter.h"
 
 namespace frame {
 
-void paintFrame(platform::Painter& painter, platform::Size size) {
+Metrics metricsFor(const platform::Dialog& window) {
+    return {{window.scaled(cornerEllipse.width), window.scaled(cornerEllipse.height)},
+            window.scaled(ringWidth)};
+}
+
+void paintFrame(platform::Painter& painter, platform::Size size, const Metrics& metrics) {
     const platform::Rect window = platform::Rect::at({0, 0}, size);
+    const platform::Size ellipse = metrics.cornerEllipse;
+    const int ring = metrics.ringWidth;
     // Each fill paints over the middle of the one before.
-    painter.fillRoundRect(window, cornerEllipse, ringColour);
-    painter.fillRoundRect(window.inset(ringWidth), cornerEllipse, colourKey);
-    painter.fillRoundRect(window.inset(2 * ringWidth), cornerEllipse, ringColour);
-    painter.fillRoundRect(window.inset(3 * ringWidth), cornerEllipse, bodyColour);
+    painter.fillRoundRect(window, ellipse, ringColour);
+    painter.fillRoundRect(window.inset(ring), ellipse, colourKey);
+    painter.fillRoundRect(window.inset(2 * ring), ellipse, ringColour);
+    painter.fillRoundRect(window.inset(3 * ring), ellipse, bodyColour);
 }
 
 void paintMinimised(platform::Painter& painter, platform::Size size, const platform::Icon& icon) {

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 namespace platform {
+class Dialog;
 class Icon;
 class Painter;
 } // namespace platform
@@ -18,8 +19,15 @@ inline constexpr platform::Colour colourKey{255, 0, 0};
 inline constexpr platform::Colour ringColour{0, 0, 0};
 inline constexpr platform::Colour bodyColour{240, 240, 240};
 
+// The frame's lengths at the window's resolution.
+struct Metrics {
+    platform::Size cornerEllipse;
+    int ringWidth;
+};
+Metrics metricsFor(const platform::Dialog& window);
+
 // Paints the rings and the body from scratch.
-void paintFrame(platform::Painter& painter, platform::Size size);
+void paintFrame(platform::Painter& painter, platform::Size size, const Metrics& metrics);
 
 // The picture of a minimised window: its background, then the icon centred at the standard
 // icon size.

@@ -45,6 +45,10 @@ public:
     // The dialog's own window.
     Control window() const;
     bool isMinimised() const;
+    // A length drawn at 96 dots per inch, in the coordinates this dialog paints in: where the
+    // platform's coordinates are the screen's pixels, scaled to the window's resolution; where
+    // the toolkit scales by itself, unchanged.
+    int scaled(int length) const;
 
     // Every pixel the dialog paints exactly in `key` shows, and passes the pointer to, what lies
     // behind the window. Set once, before the window is shown.

@@ -46,6 +46,11 @@ bool Dialog::isMinimised() const {
     return m_host->isMinimized();
 }
 
+// Qt's coordinates are device-independent pixels; the painting scales them.
+int Dialog::scaled(int length) const {
+    return length;
+}
+
 void Dialog::setColourKey(Colour key) {
     m_host->layered().setColourKey(QColor(key.red, key.green, key.blue));
 }
