@@ -26,7 +26,9 @@ QRect pageArea(const platform::TabControl& tabControl) {
 } // namespace
 
 CVelkCalcDlg::CVelkCalcDlg()
-    : platform::Dialog(templates::mainWindow()), m_appIcon(platform::loadIcon("app")) {}
+    : platform::Dialog(templates::mainWindow()), m_appIcon(platform::loadIcon("app")) {
+    m_layered.setColourKey(frame::colourKey);
+}
 
 bool CVelkCalcDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -42,7 +44,7 @@ bool CVelkCalcDlg::onInitDialog() {
     placePage(0);
     m_pages[0]->takeFocus();
 
-    setMask(frame::windowMask(size()));
+    m_layered.setRoundRectRegion(rect(), frame::cornerEllipse);
     setUpCloseButton();
     // The focus is placed already; the first tab stop must not take it.
     return false;
@@ -100,7 +102,7 @@ void CVelkCalcDlg::paintEvent(QPaintEvent*) {
         frame::paintMinimised(painter, size(), palette().window(), m_appIcon,
                               platform::standardIconSize());
     else
-        frame::paintFrame(painter, size());
+        frame::paintFrame(m_layered, painter, size());
 }
 
 void CVelkCalcDlg::mousePressEvent(QMouseEvent* event) {

@@ -20,6 +20,7 @@
 #include "pages/DlgIFOV.h"
 #include "pages/TriAngle.h"
 #include "platform/Dialog.h"
+#include "platform/qt/LayeredWindow.h"
 
 class CButtonST;
 
@@ -61,5 +62,6 @@ private:
     platform::TabControl* m_tabControl = nullptr;
     std::array<platform::Dialog*, pageCount> m_pages{};
     CButtonST* m_closeButton = nullptr;
+    platform::qt::LayeredWindow m_layered{*this};
     BodyDrag m_drag{*this};
 };
