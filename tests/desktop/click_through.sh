@@ -14,11 +14,14 @@ for i in $(ring_pixels 1); do
     points+=("$((win_x + i)),$my" "$mx,$((win_y + win_h - 1 - i))")
 done
 for point in "${points[@]}"; do
-    if on_wayland; then
-        xdotool mousemove "${point%,*}" "${point#*,}" sleep 0.2
-    fi
-    xdotool mousemove "${point%,*}" "${point#*,}" click 1
+    click "$point"
     [ "$(backdrop_click)" = "${point%,*} ${point#*,}" ] || fail "the click at $point did not reach the backdrop"
+    if on_wayland; then
+        # Weston raises the window clicked; its window switcher raises the program's again.
+        xdotool keydown super key Tab keyup super
+        park_pointer
+        await_painted
+    fi
 done
 
 step_x=$(dev 30) step_y=$(dev 20)

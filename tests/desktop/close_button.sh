@@ -49,10 +49,13 @@ fi
 xdotool mousedown 1
 read -r -a sunken <<<"$(edges $dark $light)"
 await_pixels pressed "${sunken[@]}"
-convert "$work/rest.png" -crop "${icon}x$icon+$ix+$iy" +repage "$work/icon-rest.png"
-convert "$work/pressed.png" -crop "${icon}x$icon+$((ix + 1))+$((iy + 1))" +repage "$work/icon-pressed.png"
-different=$(compare -metric AE "$work/icon-rest.png" "$work/icon-pressed.png" null: 2>&1 || true)
-[ "$different" = 0 ] || fail "the pressed icon is not the resting one moved 1 pixel: $different pixels differ"
+# Weston draws the pointer into its pictures, over the icon.
+if ! on_wayland; then
+    convert "$work/rest.png" -crop "${icon}x$icon+$ix+$iy" +repage "$work/icon-rest.png"
+    convert "$work/pressed.png" -crop "${icon}x$icon+$((ix + 1))+$((iy + 1))" +repage "$work/icon-pressed.png"
+    different=$(compare -metric AE "$work/icon-rest.png" "$work/icon-pressed.png" null: 2>&1 || true)
+    [ "$different" = 0 ] || fail "the pressed icon is not the resting one moved 1 pixel: $different pixels differ"
+fi
 
 xdotool mouseup 1
 await_exit 0

@@ -20,7 +20,7 @@ probe=$2
 wayland_backdrop=$3
 desktop=${VELKCALC_DESKTOP:-xvfb}
 scale=${VELKCALC_SCALE:-1}
-deadline_seconds=60
+deadline_seconds=${VELKCALC_DEADLINE:-60}
 backdrop_colour=2a6fb5
 
 work=$(mktemp -d)
@@ -32,7 +32,7 @@ cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[$i]}" 2>/dev/null || true
     done
-    rm -rf "$work"
+    [ -n "${VELKCALC_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -171,12 +171,13 @@ start_program() {
 }
 
 # On Wayland no client learns where a window is: the picture tells, as the box around all
-# that differs from the background. The pointer goes to the screen's far corner first, where
-# weston draws it off the screen.
+# that differs from the background. Weston draws the pointer: it goes to the screen's far
+# corner first, and the corner is left out.
 window_shows() {
-    xdotool_on_wayland mousemove "$((screen_w - 1))" "$((screen_h - 1))"
+    park_pointer
     screenshot locate
-    read -r win_x win_y win_w win_h < <(convert "$work/locate.png" -trim -format "%X %Y %w %h" info:)
+    read -r win_x win_y win_w win_h < <(convert "$work/locate.png" \
+        -crop "$((screen_w - 16))x$((screen_h - 16))+0+0" -trim -format "%X %Y %w %h" info: 2>/dev/null)
     win_x=${win_x#+} win_y=${win_y#+}
     [ "$win_w" -gt 1 ] && [ "$win_w" -lt "$screen_w" ] || return 1
     # Partly off the screen on the left or the top, the window is placed by its other edges.
@@ -187,9 +188,9 @@ window_shows() {
     fi
 }
 
-# xdotool, where weston has a pointer that it moves.
-xdotool_on_wayland() {
-    [ "$desktop" != weston-x11 ] || xdotool "$@"
+# Where weston draws the pointer, it goes where it hides nothing of the window.
+park_pointer() {
+    [ "$desktop" != weston-x11 ] || xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
 }
 
 read_geometry() {
@@ -232,11 +233,10 @@ running() { kill -0 "$app" 2>/dev/null; }
 
 # The whole screen, in device pixels, as $work/NAME.png.
 screenshot() {
-    if [ "$desktop" = weston ]; then
-        (cd "$work/shots" && weston-screenshooter) && mv "$work"/shots/*.png "$work/$1.png"
-    else
-        import -window root "$work/$1.png"
-    fi
+    case $desktop in
+    weston) (cd "$work/shots" && weston-screenshooter) && mv "$work"/shots/*.png "$work/$1.png" ;;
+    *) import -window root "$work/$1.png" ;;
+    esac
 }
 
 # The colours of pixels of a screenshot, as RRGGBB words in the order asked: "x,y x,y ...".
@@ -274,13 +274,25 @@ await_pixels() {
     done
 }
 
+# Moves the pointer to X,Y. Weston gives a window the press that comes with the pointer's
+# entering it to nobody, and no event tells when it has handled the entering.
+point_at() {
+    xdotool mousemove "${1%,*}" "${1#*,}"
+    if on_wayland; then sleep 0.2; fi
+}
+
+click() {
+    point_at "$1"
+    xdotool click 1
+}
+
 # A left-button drag: press at the first point, move through the others, release at the last.
-# Weston takes a press for a window only once the pointer has entered it on its own.
+# On Wayland the compositor moves the window once the program has asked it to, which no event
+# tells either; moves before then are lost to the drag.
 drag() {
-    local point args=(mousemove "${1%,*}" "${1#*,}" mousedown 1)
-    if on_wayland; then
-        xdotool mousemove "${1%,*}" "${1#*,}" sleep 0.2
-    fi
+    local point args=(mousedown 1)
+    if on_wayland; then args+=(sleep 0.2); fi
+    point_at "$1"
     shift
     for point in "$@"; do args+=(mousemove "${point%,*}" "${point#*,}"); done
     args+=(mouseup 1)

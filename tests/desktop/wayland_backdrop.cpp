@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Backdrop backdrop(QColor(QLatin1Char('#') + QString::fromLatin1(argv[1])));
+    backdrop.setFlag(Qt::FramelessWindowHint);
     backdrop.showMaximized();
     return application.exec();
 }
