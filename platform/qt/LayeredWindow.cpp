@@ -127,10 +127,10 @@ void LayeredWindow::applyShape() {
     m_appliedRatio = m_window.devicePixelRatio();
 #ifdef VELKCALC_X11_SHAPE
     if (m_xShape) {
-        // Until the window exists, its first paint applies the shape.
-        m_appliedTo = m_window.internalWinId();
-        if (m_appliedTo)
-            x11::setShape(m_appliedTo, shape(m_appliedRatio));
+        // The X server keeps the shape with the window, so the window is made now if need be;
+        // one made anew gets it at its first paint.
+        m_appliedTo = m_window.winId();
+        x11::setShape(m_appliedTo, shape(m_appliedRatio));
         return;
     }
 #endif
