@@ -12,6 +12,7 @@
 #                     weston: weston's headless backend; pictures, no pointer
 #                     weston-x11: weston in a window of an X server, whose pointer xdotool moves
 #   VELKCALC_SCALE    device pixels per logical pixel, 1 by default; weston's are whole numbers
+#   VELKCALC_KEEP     when set, the test's folder with its screenshots stays, and is named
 # Every position and size the tests handle is in the screen's device pixels.
 set -euo pipefail
 
@@ -20,7 +21,7 @@ probe=$2
 wayland_backdrop=$3
 desktop=${VELKCALC_DESKTOP:-xvfb}
 scale=${VELKCALC_SCALE:-1}
-deadline_seconds=${VELKCALC_DEADLINE:-60}
+deadline_seconds=60
 backdrop_colour=2a6fb5
 
 work=$(mktemp -d)
@@ -32,7 +33,11 @@ cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[$i]}" 2>/dev/null || true
     done
-    [ -n "${VELKCALC_KEEP:-}" ] || rm -rf "$work"
+    if [ -n "${VELKCALC_KEEP:-}" ]; then
+        echo "kept $work" >&2
+    else
+        rm -rf "$work"
+    fi
 }
 trap cleanup EXIT
 
