@@ -12,7 +12,7 @@
 #                     weston: weston's headless backend; pictures, no pointer
 #                     weston-x11: weston in a window of an X server, whose pointer xdotool moves
 #   VELKCALC_SCALE    device pixels per logical pixel, 1 by default; weston's are whole numbers
-#   VELKCALC_KEEP     when set, the test's folder with its screenshots stays, and is named
+#   VELKCALC_KEEP     when set, the test's folder with its screenshots is kept and its path printed
 # Every position and size the tests handle is in the screen's device pixels.
 set -euo pipefail
 
