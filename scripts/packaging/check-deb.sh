@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a built tree with CPack, installs it with apt as a user would,
-# runs the installed program on a virtual X server, and removes the package again.
+# runs the installed program on a virtual X server and on a headless Wayland compositor, and
+# removes the package again.
 set -euo pipefail
 
 build=$1
@@ -14,6 +15,7 @@ sudo_cmd=()
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --reinstall "$deb"
 
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
-    "$(dirname "$0")/run-installed.sh"
+    "$(dirname "$0")/run-installed.sh" x11
+"$(dirname "$0")/with-weston.sh" "$(dirname "$0")/run-installed.sh" wayland
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y velkcalc
