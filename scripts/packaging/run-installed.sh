@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the installed velkcalc from the PATH on the current X display, in a clean environment,
 # and waits for its window to map. Then checks what the running program has loaded: Qt's X11
-# platform plugin, and only files of packages that velkcalc depends on, so a fresh machine that
-# installs the package gets every one of them.
+# platform plugin, no font file (it carries its face), and only files of packages that velkcalc
+# depends on, so a fresh machine that installs the package gets every one of them.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -19,6 +19,9 @@ echo "$program mapped window $window, \"$(xdotool getwindowname "$window")\""
 
 mapped=$(awk '$6 ~ /^\// { print $6 }' "/proc/$app/maps" | sort -u)
 grep -q '/platforms/libqxcb\.so$' <<<"$mapped" || fail "the X11 platform plugin is not loaded"
+fonts=$(grep -E '\.(ttf|ttc|otf|pfb|pcf|pcf\.gz)$' <<<"$mapped" || true)
+[ -z "$fonts" ] || fail "the program maps font files: $fonts"
+echo "no font file mapped"
 
 depends=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
     --no-breaks --no-replaces --no-enhances velkcalc | grep -v '^ ' | sed 's/:.*//' | sort -u)
