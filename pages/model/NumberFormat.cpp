@@ -1,16 +1,23 @@
 #include "pages/model/NumberFormat.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "pages/model/DecimalDigits.h"
 
 namespace model {
 namespace {
 
-// The first stage keeps the 17 significant digits of "%.16e".
+// The 17 significant digits of glibc's "%.16e", before the cut at the wanted decimals.
 constexpr int firstStageDigits = 17;
+
+// Below 16^-(decimals + 1), a fifth of half a unit of the last decimal, not even the first
+// stage's rounding reaches that half: every digit is 0. This spares tiny values their long
+// exact expansion.
+bool roundsToZero(double value, int decimals) {
+    return std::fabs(value) < std::ldexp(1.0, -4 * std::min(decimals + 1, 300));
+}
 
 std::string nonFinite(double value) {
     if (std::isnan(value))
@@ -18,65 +25,10 @@ std::string nonFinite(double value) {
     return value < 0 ? "-inf" : "inf";
 }
 
-// magnitude = d[0].d[1]d[2]... × 10^exponent, with no trailing zero digit; zero has no digits.
-struct Digits {
-    std::array<char, firstStageDigits> digit;
-    int count = 0;
-    int exponent = 0;
-};
-
-// The magnitude rounded to 17 significant digits, to nearest with ties to even. std::to_chars
-// with a precision prints exactly what printf prints in the C locale, computed on the exact
-// binary value by the standard library itself, not by the platform's C library.
-Digits firstStage(double value) {
-    std::array<char, 32> text;
-    // d.dddddddddddddddde±xx
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                                   std::chars_format::scientific, firstStageDigits - 1)
-                         .ptr;
-    Digits digits;
-    digits.digit[0] = text[0];
-    std::copy(text.data() + 2, text.data() + 1 + firstStageDigits, digits.digit.data() + 1);
-    digits.count = firstStageDigits;
-    while (digits.count > 0 && digits.digit[digits.count - 1] == '0')
-        --digits.count;
-    const char* exponent = text.data() + firstStageDigits + 2;
-    std::from_chars(exponent + 1, end, digits.exponent);
-    if (*exponent == '-')
-        digits.exponent = -digits.exponent;
-    return digits;
-}
-
-// Keeps the digits of place 10^-decimals and above; the rest goes, and the last kept place goes
-// up by one when the first dropped digit is 5 or more.
-void roundHalfUpAtDecimals(Digits& digits, int decimals) {
-    const long long keep = static_cast<long long>(digits.exponent) + decimals + 1;
-    if (keep >= digits.count)
-        return;
-    if (keep < 0) {
-        digits.count = 0;
-        return;
-    }
-    digits.count = static_cast<int>(keep);
-    if (digits.digit[digits.count] < '5') {
-        while (digits.count > 0 && digits.digit[digits.count - 1] == '0')
-            --digits.count;
-        return;
-    }
-    while (digits.count > 0 && digits.digit[digits.count - 1] == '9')
-        --digits.count;
-    if (digits.count == 0) {
-        digits.digit[0] = '1';
-        digits.count = 1;
-        ++digits.exponent;
-        return;
-    }
-    ++digits.digit[digits.count - 1];
-}
-
 // Appends the digits of places [first, last), the leading digit being place 0, with a zero
 // for each place that has no digit.
-void appendPlaces(std::string& text, const Digits& digits, long long first, long long last) {
+void appendPlaces(std::string& text, const decimal::Digits& digits, long long first,
+                  long long last) {
     const long long places = last - first;
     const long long zerosBefore = std::clamp(-first, 0LL, places);
     const long long from = first + zerosBefore;
@@ -87,26 +39,47 @@ void appendPlaces(std::string& text, const Digits& digits, long long first, long
     text.append(static_cast<std::size_t>(places - zerosBefore - taken), '0');
 }
 
+void appendFixed(std::string& text, const decimal::Digits& digits, int decimals) {
+    const long long units = digits.exponent;
+    if (units < 0)
+        text += '0';
+    else
+        appendPlaces(text, digits, 0, units + 1);
+    if (decimals == 0)
+        return;
+    text += '.';
+    appendPlaces(text, digits, units + 1, units + 1 + decimals);
+}
+
+void appendExponentForm(std::string& text, const decimal::Digits& digits) {
+    text += digits.digit[0];
+    if (digits.count > 1) {
+        text += '.';
+        text.append(digits.digit.data() + 1, static_cast<std::size_t>(digits.count - 1));
+    }
+    text += 'e';
+    text += digits.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(digits.exponent);
+    if (magnitude >= 100)
+        text += static_cast<char>('0' + magnitude / 100);
+    text += static_cast<char>('0' + magnitude / 10 % 10);
+    text += static_cast<char>('0' + magnitude % 10);
+}
+
 } // namespace
 
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFinite(value);
     decimals = std::max(decimals, 0);
-    Digits digits = firstStage(value);
-    roundHalfUpAtDecimals(digits, decimals);
+    decimal::Digits digits = roundsToZero(value, decimals)
+                                 ? decimal::Digits{}
+                                 : decimal::roundedDigits(value, firstStageDigits);
+    decimal::roundHalfUpAtDecimals(digits, decimals);
     std::string text;
     if (std::signbit(value))
         text += '-';
-    const long long units = digits.exponent;
-    if (units < 0)
-        text += '0';
-    else
-        appendPlaces(text, digits, 0, units + 1);
-    if (decimals > 0) {
-        text += '.';
-        appendPlaces(text, digits, units + 1, units + 1 + decimals);
-    }
+    appendFixed(text, digits, decimals);
     return text;
 }
 
@@ -114,12 +87,15 @@ std::string formatSignificant(double value, int digits) {
     if (!std::isfinite(value))
         return nonFinite(value);
     digits = std::max(digits, 1);
-    // "%.*g": the longest is a sign, the digits, a point and "e-308".
-    std::string text(static_cast<std::size_t>(digits) + 8, '\0');
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::general, digits)
-                         .ptr;
-    text.resize(static_cast<std::size_t>(end - text.data()));
+    const decimal::Digits rounded = decimal::roundedDigits(value, digits);
+    std::string text;
+    if (std::signbit(value))
+        text += '-';
+    if (rounded.exponent < -4 || rounded.exponent >= digits) {
+        appendExponentForm(text, rounded);
+    } else {
+        appendFixed(text, rounded, std::max(rounded.count - 1 - rounded.exponent, 0));
+    }
     return text;
 }
 

@@ -6,9 +6,8 @@ namespace model {
 
 // Fixed-point text with the given number of decimals, rounded in two stages: first to 17
 // significant digits (to nearest), then cut after the decimals and rounded half away from
-// zero. Both stages are exact, the first by the standard library's std::to_chars, not by the
-// C library's printf, so every platform prints the same digits. Non-finite values read "inf",
-// "-inf" and "nan".
+// zero. Computed exactly by our own code so that every platform prints the same digits.
+// Non-finite values read "inf", "-inf" and "nan".
 std::string formatFixed(double value, int decimals);
 
 // At most `digits` significant digits without trailing zeros, as a dialog writes a double into
