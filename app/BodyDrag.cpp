@@ -1,46 +1,29 @@
 #include "app/BodyDrag.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QWidget>
-#include <QWindow>
+#include "platform/Dialog.h"
 
-namespace {
+BodyDrag::BodyDrag(platform::Dialog& window) : m_window(window) {}
 
-// Where a program may not place its own window, the compositor moves it interactively.
-bool compositorMoves() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
-
-BodyDrag::BodyDrag(QWidget& window) : m_window(window) {
-    // A move without the button must reach the window too: it ends a drag whose release was lost.
-    m_window.setMouseTracking(true);
-}
-
-void BodyDrag::press(const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton)
+void BodyDrag::press(platform::PointerPosition position) {
+    if (m_window.startSystemMove())
         return;
-    if (compositorMoves()) {
-        m_window.windowHandle()->startSystemMove();
-        return;
-    }
-    m_anchor = event.position().toPoint();
+    m_anchor = position.client;
     m_dragging = true;
+    m_window.capturePointer();
 }
 
-void BodyDrag::move(const QMouseEvent& event) {
+void BodyDrag::move(platform::PointerPosition position, bool leftButtonHeld) {
     if (!m_dragging)
         return;
-    if (!event.buttons().testFlag(Qt::LeftButton)) {
-        m_dragging = false;
+    if (!leftButtonHeld) {
+        release();
         return;
     }
-    m_window.move(event.globalPosition().toPoint() - m_anchor);
+    const platform::Size size = m_window.window().clientRect().size();
+    m_window.moveWindow(platform::Rect::at(position.screen - m_anchor, size));
 }
 
-void BodyDrag::release(const QMouseEvent& event) {
-    if (event.button() == Qt::LeftButton)
-        m_dragging = false;
+void BodyDrag::release() {
+    m_dragging = false;
+    m_window.releasePointer();
 }

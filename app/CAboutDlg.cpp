@@ -1,6 +1,5 @@
 #include "app/CAboutDlg.h"
 
-#include "platform/Keys.h"
 #include "platform/PagePainting.h"
 #include "resources/templates/Templates.h"
 
@@ -8,14 +7,15 @@ CAboutDlg::CAboutDlg() : platform::Dialog(templates::aboutPage()) {}
 
 bool CAboutDlg::onInitDialog() {
     const bool focusFirst = platform::Dialog::onInitDialog();
-    platform::colourPageControls(*this);
+    colourControlsBlackOnWhite();
     return focusFirst;
 }
 
-bool CAboutDlg::preTranslateKeyPress(const QKeyEvent& event) {
-    return platform::isEnterOrEscape(event);
+bool CAboutDlg::preTranslateKeyDown(platform::Key key) {
+    return platform::isEnterOrEscape(key);
 }
 
-void CAboutDlg::paintEvent(QPaintEvent*) {
-    platform::paintWhitePage(*this);
+bool CAboutDlg::onPaint(platform::Painter& painter) {
+    platform::paintWhitePage(*this, painter);
+    return true;
 }

@@ -1,62 +1,63 @@
 #include "app/CButtonST.h"
 
-#include <QEnterEvent>
-#include <QGuiApplication>
-#include <QPainter>
+#include "platform/Painter.h"
 
 namespace {
 
 enum class Edge { Raised, Sunken };
 
-void drawEdge(QPainter& painter, const QRect& rect, const QPalette& palette, Edge edge) {
-    const QColor highlight = palette.color(QPalette::Light);
-    const QColor shadow = palette.color(QPalette::Dark);
-    const QColor& topLeft = edge == Edge::Raised ? highlight : shadow;
-    const QColor& bottomRight = edge == Edge::Raised ? shadow : highlight;
-    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+void drawEdge(platform::Painter& painter, const platform::Rect& rect, Edge edge) {
+    using platform::SystemColour;
+    const platform::Colour highlight = platform::systemColour(SystemColour::Highlight3D);
+    const platform::Colour shadow = platform::systemColour(SystemColour::Shadow3D);
+    const platform::Colour topLeft = edge == Edge::Raised ? highlight : shadow;
+    const platform::Colour bottomRight = edge == Edge::Raised ? shadow : highlight;
+    painter.fillRect({rect.left, rect.top, rect.width, 1}, topLeft);
+    painter.fillRect({rect.left, rect.top, 1, rect.height}, topLeft);
+    painter.fillRect({rect.left, rect.bottom() - 1, rect.width, 1}, bottomRight);
+    painter.fillRect({rect.right() - 1, rect.top, 1, rect.height}, bottomRight);
 }
 
 } // namespace
 
-CButtonST::CButtonST(QWidget* parent) : QAbstractButton(parent) {}
+void CButtonST::setIcon(platform::IconId icon) {
+    m_icon = platform::Icon(icon);
+    redraw();
+}
 
-void CButtonST::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void CButtonST::setTooltipText(std::string_view text) {
+    setToolTip(text);
+}
+
+void CButtonST::draw(platform::Painter& painter, const State& state) {
     int shift = 0;
-    if (isDown()) {
-        drawEdge(painter, rect(), palette(), Edge::Sunken);
+    if (state.pressed) {
+        drawEdge(painter, state.rect, Edge::Sunken);
         shift = 1;
     } else if (m_hovered) {
-        drawEdge(painter, rect(), palette(), Edge::Raised);
+        drawEdge(painter, state.rect, Edge::Raised);
     }
-    const QSize size = iconSize();
-    const QPoint topLeft((width() - size.width()) / 2 + shift,
-                         (height() - size.height()) / 2 + shift);
-    painter.drawPixmap(topLeft, icon().pixmap(size));
+    const platform::Size icon = platform::standardIconSize();
+    painter.drawIcon(m_icon, {state.rect.left + (state.rect.width - icon.width) / 2 + shift,
+                              state.rect.top + (state.rect.height - icon.height) / 2 + shift});
 }
 
-void CButtonST::enterEvent(QEnterEvent* event) {
+void CButtonST::onPointerEnter(bool leftButtonHeld) {
     // Entering with the left button held is someone else's drag passing by.
-    setHovered(!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
-    QAbstractButton::enterEvent(event);
+    setHovered(!leftButtonHeld);
 }
 
-void CButtonST::leaveEvent(QEvent* event) {
+void CButtonST::onPointerLeave() {
     setHovered(false);
-    QAbstractButton::leaveEvent(event);
 }
 
-void CButtonST::focusOutEvent(QFocusEvent* event) {
+void CButtonST::onFocusLost() {
     setHovered(false);
-    QAbstractButton::focusOutEvent(event);
 }
 
 void CButtonST::setHovered(bool hovered) {
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
-    update();
+    redraw();
 }

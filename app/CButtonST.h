@@ -1,26 +1,30 @@
 #pragma once
 
-#include <QAbstractButton>
+#include <string_view>
+
+#include "platform/Icon.h"
+#include "platform/OwnerDrawnButton.h"
 
 // A flat icon button. At rest it shows only its icon, centred at the icon's own size, over
 // whatever its parent painted beneath it; while the pointer is over it a 1-pixel raised edge;
 // while pressed a sunken edge with the icon 1 pixel right and down. It never shows a focus mark.
-class CButtonST : public QAbstractButton {
-    Q_OBJECT
-
+class CButtonST : public platform::OwnerDrawnButton {
 public:
-    explicit CButtonST(QWidget* parent = nullptr);
+    // The one icon, drawn for every state.
+    void setIcon(platform::IconId icon);
+    void setTooltipText(std::string_view text);
 
     bool hovered() const { return m_hovered; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void draw(platform::Painter& painter, const State& state) override;
+    void onPointerEnter(bool leftButtonHeld) override;
+    void onPointerLeave() override;
+    void onFocusLost() override;
 
 private:
     void setHovered(bool hovered);
 
+    platform::Icon m_icon;
     bool m_hovered = false;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QApplication>
+#include "platform/Application.h"
 
-// Start-up and exit: the application object, then the main window run modally; the program
-// ends when that run ends. It reads no settings, files or arguments and writes none.
+// Start-up and exit: the platform set up, then the main window run modally; the program ends
+// when that run ends. It reads no settings, files or arguments and writes none.
 class CVelkCalcApp {
 public:
     explicit CVelkCalcApp(char* programPath);
@@ -12,8 +12,5 @@ public:
     int initInstance();
 
 private:
-    // Qt sees the program's path and nothing else of the command line.
-    int m_argumentCount = 1;
-    char* m_arguments[2];
-    QApplication m_application;
+    platform::Application m_platform;
 };

@@ -1,13 +1,6 @@
 #include "app/CVelkCalcDlg.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
-#include "app/CButtonST.h"
 #include "app/WindowFrame.h"
-#include "platform/Icons.h"
-#include "platform/Keys.h"
-#include "platform/TabControl.h"
 #include "resources/templates/Templates.h"
 
 namespace ids = templates::window;
@@ -16,35 +9,35 @@ namespace {
 
 // Below the tab strip, measured from the first tab whichever is selected: 1 pixel left of it,
 // 1 pixel below it, ending 3 pixels inside the control's right edge and 2 above its bottom.
-QRect pageArea(const platform::TabControl& tabControl) {
-    const QRect firstTab = tabControl.itemRect(0);
-    const int left = firstTab.left();
-    const int bottom = firstTab.top() + firstTab.height();
-    return {left - 1, bottom + 1, tabControl.width() - left - 2, tabControl.height() - bottom - 3};
+platform::Rect pageArea(const platform::TabControl& tabControl) {
+    const platform::Rect firstTab = tabControl.itemRect(0);
+    const platform::Rect control = tabControl.clientRect();
+    return {firstTab.left - 1, firstTab.bottom() + 1, control.width - firstTab.left - 2,
+            control.height - firstTab.bottom() - 3};
 }
 
 } // namespace
 
 CVelkCalcDlg::CVelkCalcDlg()
-    : platform::Dialog(templates::mainWindow()), m_appIcon(platform::loadIcon("app")) {
-    m_layered.setColourKey(frame::colourKey);
+    : platform::Dialog(templates::mainWindow()),
+      m_appIcon(platform::IconId::Application), m_pages{&m_distancePage, &m_ifovPage,
+                                                        &m_coveragePage, &m_aboutPage} {}
+
+void CVelkCalcDlg::onCreate() {
+    setColourKey(frame::colourKey);
 }
 
 bool CVelkCalcDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
-    m_tabControl = control<platform::TabControl>(ids::TabControl);
-    m_closeButton = control<CButtonST>(ids::CloseButton);
-
-    setWindowFlag(Qt::FramelessWindowHint);
-    setWindowTitle(QString());
-    setWindowIcon(m_appIcon);
-    setFixedSize(size());
+    window().setIcon(m_appIcon);
+    m_tabControl = platform::TabControl(control(ids::TabControl));
+    m_closeButton.subclass(*this, ids::CloseButton);
 
     insertTabsAndPages();
     placePage(0);
     m_pages[0]->takeFocus();
 
-    m_layered.setRoundRectRegion(rect(), frame::cornerEllipse);
+    setRoundRectRegion(window().clientRect(), frame::metricsFor(*this).cornerEllipse);
     setUpCloseButton();
     // The focus is placed already; the first tab stop must not take it.
     return false;
@@ -53,66 +46,51 @@ bool CVelkCalcDlg::onInitDialog() {
 void CVelkCalcDlg::insertTabsAndPages() {
     const char* const tabs[pageCount] = {"Distance", "IFOV and FOV", "Triangular Theorem", "About"};
     for (int i = 0; i < pageCount; ++i)
-        m_tabControl->insertItem(i, QString::fromUtf8(tabs[i]));
-
-    m_pages = {&m_distancePage, &m_ifovPage, &m_coveragePage, &m_aboutPage};
+        m_tabControl.insertItem(i, tabs[i]);
     for (platform::Dialog* page : m_pages)
-        page->createWindow(m_tabControl);
-
-    connect(m_tabControl, &platform::TabControl::selectionChanging, this, &CVelkCalcDlg::hidePage);
-    connect(m_tabControl, &platform::TabControl::selectionChanged, this,
-            &CVelkCalcDlg::showSelectedPage);
+        page->create(m_tabControl);
 }
 
 void CVelkCalcDlg::setUpCloseButton() {
-    m_closeButton->setIcon(platform::loadIcon("close"));
-    m_closeButton->setIconSize(platform::standardIconSize());
-    m_closeButton->setToolTip(QStringLiteral("Close"));
-    connect(m_closeButton, &CButtonST::clicked, this, &CVelkCalcDlg::onCancel);
+    m_closeButton.setIcon(platform::IconId::Close);
+    m_closeButton.setTooltipText("Close");
 }
 
 void CVelkCalcDlg::placePage(int index) {
-    platform::Dialog& page = *m_pages.at(static_cast<std::size_t>(index));
-    page.setGeometry(pageArea(*m_tabControl));
-    page.show();
+    page(index).window().placeAndShow(pageArea(m_tabControl));
 }
 
-void CVelkCalcDlg::hidePage(int index) {
-    m_pages.at(static_cast<std::size_t>(index))->hide();
+void CVelkCalcDlg::onTabSelectionChanging(int) {
+    page(m_tabControl.currentIndex()).window().hide();
 }
 
-void CVelkCalcDlg::showSelectedPage(int index) {
+void CVelkCalcDlg::onTabSelectionChanged(int) {
+    const int index = m_tabControl.currentIndex();
     placePage(index);
-    m_pages.at(static_cast<std::size_t>(index))->takeFocus();
+    page(index).takeFocus();
 }
 
-bool CVelkCalcDlg::preTranslateKeyPress(const QKeyEvent& event) {
-    return platform::isEnterOrEscape(event);
+bool CVelkCalcDlg::preTranslateKeyDown(platform::Key key) {
+    return platform::isEnterOrEscape(key);
 }
 
-QWidget* CVelkCalcDlg::makeControl(const platform::ControlTemplate& control, QWidget* parent) {
-    if (control.id == ids::CloseButton)
-        return new CButtonST(parent);
-    return platform::Dialog::makeControl(control, parent);
-}
-
-void CVelkCalcDlg::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (isMinimized())
-        frame::paintMinimised(painter, size(), palette().window(), m_appIcon,
-                              platform::standardIconSize());
+bool CVelkCalcDlg::onPaint(platform::Painter& painter) {
+    const platform::Size size = window().clientRect().size();
+    if (isMinimised())
+        frame::paintMinimised(painter, size, m_appIcon);
     else
-        frame::paintFrame(m_layered, painter, size());
+        frame::paintFrame(painter, size, frame::metricsFor(*this));
+    return true;
 }
 
-void CVelkCalcDlg::mousePressEvent(QMouseEvent* event) {
-    m_drag.press(*event);
+void CVelkCalcDlg::onLeftButtonDown(platform::PointerPosition position) {
+    m_drag.press(position);
 }
 
-void CVelkCalcDlg::mouseMoveEvent(QMouseEvent* event) {
-    m_drag.move(*event);
+void CVelkCalcDlg::onPointerMove(platform::PointerPosition position, bool leftButtonHeld) {
+    m_drag.move(position, leftButtonHeld);
 }
 
-void CVelkCalcDlg::mouseReleaseEvent(QMouseEvent* event) {
-    m_drag.release(*event);
+void CVelkCalcDlg::onLeftButtonUp(platform::PointerPosition) {
+    m_drag.release();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The program's one window. Layers, from the bottom up:
-//   pages/model  the equations, quantity boxes and number formatting, free of Qt;
-//   platform/    dialogs built from the template tables in resources/templates, dialog units,
-//                combo boxes, data exchange, the tab control, modal runs;
+//   pages/model  the equations, quantity boxes and number formatting, free of any toolkit;
+//   platform/    the one layer that knows a windowing toolkit: dialogs built from the template
+//                tables in resources/templates, combo boxes, data exchange, the tab control,
+//                fonts, icons, painting, window shape, modal runs; qt/ and win32/ are its two
+//                bindings, one chosen when the build is configured;
 //   pages/       the three calculator pages, each a dialog over the model;
 //   app/         this window: a frameless dialog that hosts the calculator pages and the
 //                About page under a tab strip, owns them for its whole life and only hides
@@ -11,57 +13,53 @@
 //                and dragged by its body. Its close button, Alt+F4 and the window menu's Close
 //                all give the Cancel command, which ends the modal run and so the program.
 
-#include <QIcon>
 #include <array>
 
 #include "app/BodyDrag.h"
 #include "app/CAboutDlg.h"
+#include "app/CButtonST.h"
 #include "pages/DlgDistance.h"
 #include "pages/DlgIFOV.h"
 #include "pages/TriAngle.h"
 #include "platform/Dialog.h"
-#include "platform/qt/LayeredWindow.h"
-
-class CButtonST;
-
-namespace platform {
-class TabControl;
-}
+#include "platform/Icon.h"
+#include "platform/TabControl.h"
 
 class CVelkCalcDlg : public platform::Dialog {
-    Q_OBJECT
-
 public:
     CVelkCalcDlg();
 
     static constexpr int pageCount = 4;
 
-protected:
-    bool onInitDialog() override;
-    bool preTranslateKeyPress(const QKeyEvent& event) override;
-    QWidget* makeControl(const platform::ControlTemplate& control, QWidget* parent) override;
+    // In tab order.
+    platform::Dialog& page(int index) const { return *m_pages.at(static_cast<std::size_t>(index)); }
+    const CButtonST& closeButton() const { return m_closeButton; }
+    const BodyDrag& drag() const { return m_drag; }
 
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+protected:
+    void onCreate() override;
+    bool onInitDialog() override;
+    bool preTranslateKeyDown(platform::Key key) override;
+    void onTabSelectionChanging(int controlId) override;
+    void onTabSelectionChanged(int controlId) override;
+    bool onPaint(platform::Painter& painter) override;
+    void onLeftButtonDown(platform::PointerPosition position) override;
+    void onPointerMove(platform::PointerPosition position, bool leftButtonHeld) override;
+    void onLeftButtonUp(platform::PointerPosition position) override;
 
 private:
     void insertTabsAndPages();
     void setUpCloseButton();
     // Places the page in the tab control's page area and shows it.
     void placePage(int index);
-    void hidePage(int index);
-    void showSelectedPage(int index);
 
-    QIcon m_appIcon;
+    platform::Icon m_appIcon;
     DlgDistance m_distancePage;
     DlgIFOV m_ifovPage;
     TriAngle m_coveragePage;
     CAboutDlg m_aboutPage;
-    platform::TabControl* m_tabControl = nullptr;
+    platform::TabControl m_tabControl;
     std::array<platform::Dialog*, pageCount> m_pages{};
-    CButtonST* m_closeButton = nullptr;
-    platform::qt::LayeredWindow m_layered{*this};
+    CButtonST m_closeButton;
     BodyDrag m_drag{*this};
 };

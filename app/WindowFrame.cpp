@@ -1,38 +1,33 @@
 #include "app/WindowFrame.h"
 
-#include <QIcon>
-#include <QPainter>
-
-#include "platform/qt/LayeredWindow.h"
+#include "platform/Dialog.h"
+#include "platform/Icon.h"
+#include "platform/Painter.h"
 
 namespace frame {
 
-namespace {
-
-const QColor ringColour(0, 0, 0);
-const QColor bodyColour(240, 240, 240);
-
-} // namespace
-
-void paintFrame(platform::qt::LayeredWindow& window, QPainter& painter, QSize size) {
-    // From the edge inwards, each fill over the middle of the one before.
-    const QColor colours[] = {ringColour, colourKey, ringColour, bodyColour};
-    window.beginPaint(painter);
-    int inset = 0;
-    for (const QColor& colour : colours) {
-        const QRect rect = QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset);
-        window.fillRoundRect(painter, rect, cornerEllipse, colour);
-        inset += ringWidth;
-    }
-    window.endPaint(painter);
+Metrics metricsFor(const platform::Dialog& window) {
+    return {{window.scaled(cornerEllipse.width), window.scaled(cornerEllipse.height)},
+            window.scaled(ringWidth)};
 }
 
-void paintMinimised(QPainter& painter, QSize size, const QBrush& background, const QIcon& icon,
-                    QSize iconSize) {
-    painter.fillRect(QRect(QPoint(0, 0), size), background);
-    const QPoint topLeft((size.width() - iconSize.width() + 1) / 2,
-                         (size.height() - iconSize.height() + 1) / 2);
-    painter.drawPixmap(topLeft, icon.pixmap(iconSize));
+void paintFrame(platform::Painter& painter, platform::Size size, const Metrics& metrics) {
+    const platform::Rect window = platform::Rect::at({0, 0}, size);
+    const platform::Size ellipse = metrics.cornerEllipse;
+    const int ring = metrics.ringWidth;
+    // Each fill paints over the middle of the one before.
+    painter.fillRoundRect(window, ellipse, ringColour);
+    painter.fillRoundRect(window.inset(ring), ellipse, colourKey);
+    painter.fillRoundRect(window.inset(2 * ring), ellipse, ringColour);
+    painter.fillRoundRect(window.inset(3 * ring), ellipse, bodyColour);
+}
+
+void paintMinimised(platform::Painter& painter, platform::Size size, const platform::Icon& icon) {
+    painter.fillRect(platform::Rect::at({0, 0}, size),
+                     platform::systemColour(platform::SystemColour::Window));
+    const platform::Size iconSize = platform::standardIconSize();
+    painter.drawIcon(
+        icon, {(size.width - iconSize.width + 1) / 2, (size.height - iconSize.height + 1) / 2});
 }
 
 } // namespace frame

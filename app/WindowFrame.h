@@ -1,30 +1,36 @@
 #pragma once
 
-#include <QColor>
-#include <QSize>
+#include "platform/Geometry.h"
 
-class QBrush;
-class QIcon;
-class QPainter;
-
-namespace platform::qt {
-class LayeredWindow;
-}
+namespace platform {
+class Dialog;
+class Icon;
+class Painter;
+} // namespace platform
 
 // The main window's outline: a rectangle with rounded corners, from the edge inwards a black
 // ring, a see-through ring, a black ring, each 2 pixels wide, and the light grey body.
 namespace frame {
 
-inline constexpr QSize cornerEllipse{50, 50};
+inline constexpr platform::Size cornerEllipse{50, 50};
 inline constexpr int ringWidth = 2;
-// What the window paints in this colour shows, and takes the clicks of, whatever lies behind it.
-inline const QColor colourKey(255, 0, 0);
+// Painted in this colour, the see-through ring shows what lies behind the window.
+inline constexpr platform::Colour colourKey{255, 0, 0};
+inline constexpr platform::Colour ringColour{0, 0, 0};
+inline constexpr platform::Colour bodyColour{240, 240, 240};
 
-// Paints the rings and the body from scratch, the see-through ring in the colour key.
-void paintFrame(platform::qt::LayeredWindow& window, QPainter& painter, QSize size);
+// The frame's lengths at the window's resolution.
+struct Metrics {
+    platform::Size cornerEllipse;
+    int ringWidth;
+};
+Metrics metricsFor(const platform::Dialog& window);
 
-// The picture of a minimised window: its background, then the icon centred at `iconSize`.
-void paintMinimised(QPainter& painter, QSize size, const QBrush& background, const QIcon& icon,
-                    QSize iconSize);
+// Paints the rings and the body from scratch.
+void paintFrame(platform::Painter& painter, platform::Size size, const Metrics& metrics);
+
+// The picture of a minimised window: its background, then the icon centred at the standard
+// icon size.
+void paintMinimised(platform::Painter& painter, platform::Size size, const platform::Icon& icon);
 
 } // namespace frame

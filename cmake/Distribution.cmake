@@ -1,8 +1,7 @@
 # How the program reaches its users: raster icons, the Linux desktop entry and metadata, the
-# Windows resources and the Debian package.
-set(VELKCALC_APP_ID io.github.velkcalc.VelkCalc)
-
+# Windows resources, the licences and the Debian package.
 include(${CMAKE_CURRENT_LIST_DIR}/AppIcons.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/DesktopInstall.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Licenses.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)

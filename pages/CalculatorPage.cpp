@@ -1,11 +1,6 @@
 #include "pages/CalculatorPage.h"
 
-#include <QKeyEvent>
-#include <QPushButton>
-
 #include "pages/QuantityBoxView.h"
-#include "platform/Fonts.h"
-#include "platform/Icons.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePainting.h"
 
@@ -19,19 +14,17 @@ CalculatorPage::CalculatorPage(const platform::DialogTemplate& dialogTemplate, L
 bool CalculatorPage::onInitDialog() {
     platform::Dialog::onInitDialog();
 
-    m_pageFont = platform::pageFont(control(m_layout.fontSourceId)->font());
+    m_pageFont = platform::pageFont(control(m_layout.fontSourceId));
     for (int id : m_layout.pageFontIds)
-        control(id)->setFont(m_pageFont);
+        control(id).setFont(m_pageFont);
 
     for (std::size_t i = 0; i < m_layout.startBoxes.size(); ++i)
         load(box(i), m_layout.startBoxes[i]);
 
-    auto* button = control<QPushButton>(calculateButtonId);
-    button->setIcon(platform::loadIcon("calculate"));
-    button->setIconSize(platform::standardIconSize());
-    connect(button, &QPushButton::clicked, this, &CalculatorPage::calculate);
+    m_calculateIcon = platform::Icon(platform::IconId::Calculate);
+    control(calculateButtonId).setIcon(m_calculateIcon);
 
-    platform::colourPageControls(*this);
+    colourControlsBlackOnWhite();
     return true;
 }
 
@@ -40,29 +33,35 @@ void CalculatorPage::calculate() {
     runCalculation();
 }
 
-bool CalculatorPage::preTranslateKeyPress(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+bool CalculatorPage::preTranslateKeyDown(platform::Key key) {
+    switch (key) {
+    case platform::Key::Enter:
         calculate();
         return true;
-    case Qt::Key_Escape:
+    case platform::Key::Escape:
         return true;
-    default:
+    case platform::Key::Other:
         return false;
     }
+    return false;
 }
 
-void CalculatorPage::paintEvent(QPaintEvent*) {
-    platform::paintWhitePage(*this);
+void CalculatorPage::onCommand(int controlId) {
+    if (controlId == calculateButtonId)
+        calculate();
 }
 
-platform::ComboBox& CalculatorPage::box(std::size_t index) const {
-    return *control<platform::ComboBox>(m_layout.boxIds.at(index));
+bool CalculatorPage::onPaint(platform::Painter& painter) {
+    platform::paintWhitePage(*this, painter);
+    return true;
+}
+
+platform::ComboBox CalculatorPage::box(std::size_t index) const {
+    return platform::ComboBox(control(m_layout.boxIds.at(index)));
 }
 
 void CalculatorPage::writeResult(std::size_t index, const std::string& text) {
-    box(index).setTextWithoutSelection(QString::fromStdString(text));
+    box(index).setTextWithoutSelection(text);
 }
 
 void CalculatorPage::runCalculation() {
@@ -73,7 +72,7 @@ void CalculatorPage::runCalculation() {
 
     const model::Calculation calculation = m_layout.solve(boxes);
     if (calculation.onlyOneResult) {
-        platform::messageBox(this, QStringLiteral("Only one result！"), QStringLiteral("Attention"),
+        platform::messageBox(*this, "Only one result！", "Attention",
                              platform::MessageIcon::Warning);
         if (m_layout.writeBackAfterMessage)
             updateData(Direction::Write);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <array>
 #include <span>
 #include <vector>
@@ -9,14 +8,14 @@
 #include "pages/model/QuantityBox.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
+#include "platform/Font.h"
+#include "platform/Icon.h"
 
 namespace pages {
 
 // What the three calculator pages share: the boxes, the page font and the Calculate button
 // with its icon, Enter and Escape, the one message, writing results back, white painting.
 class CalculatorPage : public platform::Dialog {
-    Q_OBJECT
-
 public:
     static constexpr int calculateButtonId = 1001;
 
@@ -38,17 +37,19 @@ protected:
     CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout);
 
     bool onInitDialog() override;
-    bool preTranslateKeyPress(const QKeyEvent& event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool preTranslateKeyDown(platform::Key key) override;
+    void onCommand(int controlId) override;
+    bool onPaint(platform::Painter& painter) override;
 
-    platform::ComboBox& box(std::size_t index) const;
+    platform::ComboBox box(std::size_t index) const;
     void writeResult(std::size_t index, const std::string& text);
 
 private:
     void runCalculation();
 
     Layout m_layout;
-    QFont m_pageFont;
+    platform::Font m_pageFont;
+    platform::Icon m_calculateIcon;
 };
 
 // Hands a page's boxes to an equation that takes exactly its own number of boxes.

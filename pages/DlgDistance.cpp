@@ -1,8 +1,5 @@
 #include "pages/DlgDistance.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "pages/model/DistanceEquation.h"
 #include "resources/templates/Templates.h"
 
@@ -22,16 +19,16 @@ DlgDistance::DlgDistance()
                            ids::DenominatorTimes, ids::EqualsSign, ids::Calculate},
            .writeBackAfterMessage = false}) {}
 
-bool DlgDistance::onInitDialog() {
-    const bool focusFirst = pages::CalculatorPage::onInitDialog();
-    connect(control<QPushButton>(ids::GetFeatureSize), &QPushButton::clicked, this,
-            &DlgDistance::getFeatureSize);
-    return focusFirst;
+void DlgDistance::onCommand(int controlId) {
+    if (controlId == ids::GetFeatureSize)
+        getFeatureSize();
+    else
+        pages::CalculatorPage::onCommand(controlId);
 }
 
 void DlgDistance::doDataExchange(platform::DataExchange& exchange) {
-    exchange.text(control<QLineEdit>(ids::LengthField), m_length);
-    exchange.text(control<QLineEdit>(ids::WidthField), m_width);
+    exchange.text(ids::LengthField, m_length);
+    exchange.text(ids::WidthField, m_width);
 }
 
 void DlgDistance::getFeatureSize() {

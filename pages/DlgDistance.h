@@ -5,15 +5,13 @@
 // The detection distance page: D = H × f ÷ (p × n), and a target's feature size from its
 // length and width.
 class DlgDistance : public pages::CalculatorPage {
-    Q_OBJECT
-
 public:
     DlgDistance();
 
     void getFeatureSize();
 
 protected:
-    bool onInitDialog() override;
+    void onCommand(int controlId) override;
     void doDataExchange(platform::DataExchange& exchange) override;
 
 private:

@@ -1,7 +1,5 @@
 #include "pages/DlgIFOV.h"
 
-#include <QLineEdit>
-
 #include "pages/model/IfovEquation.h"
 #include "resources/templates/Templates.h"
 
@@ -24,5 +22,5 @@ DlgIFOV::DlgIFOV()
       m_milliradiansPerDegree(equation::milliradiansPerDegree) {}
 
 void DlgIFOV::doDataExchange(platform::DataExchange& exchange) {
-    exchange.text(control<QLineEdit>(ids::ConstantField), m_milliradiansPerDegree);
+    exchange.text(ids::ConstantField, m_milliradiansPerDegree);
 }

@@ -5,8 +5,6 @@
 // The IFOV and FOV page: IFOV = pixel pitch ÷ focal length, FOV = IFOV × pixels ÷ 17.45,
 // solved in two steps with the IFOV handed on through its rounded text.
 class DlgIFOV : public pages::CalculatorPage {
-    Q_OBJECT
-
 public:
     DlgIFOV();
 

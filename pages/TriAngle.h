@@ -4,8 +4,6 @@
 
 // The coverage size page: tan(FOV ÷ 2) × target distance × 2 = max size in FOV.
 class TriAngle : public pages::CalculatorPage {
-    Q_OBJECT
-
 public:
     TriAngle();
 };

@@ -1,9 +1,8 @@
 #include "platform/DataExchange.h"
 
-#include <QLineEdit>
-
 #include "pages/model/LeadingNumber.h"
 #include "pages/model/NumberFormat.h"
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
 namespace platform {
@@ -14,28 +13,26 @@ constexpr int significantDigits = 15;
 
 } // namespace
 
-DataExchange::DataExchange(QWidget* dialog, Direction direction)
-    : m_dialog(dialog), m_direction(direction)
-{
-}
+DataExchange::DataExchange(Dialog& dialog, Direction direction)
+    : m_dialog(dialog), m_direction(direction) {}
 
-void DataExchange::text(QLineEdit* field, double& value)
-{
+void DataExchange::text(int controlId, double& value) {
     if (m_failed)
         return;
+    Control field = m_dialog.control(controlId);
     if (m_direction == Direction::Write) {
-        field->setText(QString::fromStdString(model::formatSignificant(value, significantDigits)));
+        field.setText(model::formatSignificant(value, significantDigits));
         return;
     }
-    const model::LeadingNumber number = model::scanLeadingNumber(field->text().toStdString());
+    const model::LeadingNumber number = model::scanLeadingNumber(field.text());
     if (number.found) {
         value = number.value;
         return;
     }
     m_failed = true;
-    messageBox(m_dialog, QStringLiteral("Please enter a number."), programName(), MessageIcon::Warning);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    messageBox(m_dialog, "Please enter a number.", programName(), MessageIcon::Warning);
+    field.setFocus();
+    field.selectAll();
 }
 
 } // namespace platform

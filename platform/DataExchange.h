@@ -1,9 +1,8 @@
 #pragma once
 
-class QLineEdit;
-class QWidget;
-
 namespace platform {
+
+class Dialog;
 
 // Moves values between a dialog's members and its edit fields. Reading stops at the first
 // field that holds no number: the user is told, the field gets the focus with its text
@@ -12,14 +11,16 @@ class DataExchange {
 public:
     enum class Direction { Write, Read };
 
-    DataExchange(QWidget* dialog, Direction direction);
+    DataExchange(Dialog& dialog, Direction direction);
 
-    void text(QLineEdit* field, double& value);
+    // A double in the edit field `controlId`: written with 15 significant digits, read as the
+    // leading number of its text.
+    void text(int controlId, double& value);
 
     bool failed() const { return m_failed; }
 
 private:
-    QWidget* m_dialog;
+    Dialog& m_dialog;
     Direction m_direction;
     bool m_failed = false;
 };

@@ -1,32 +1,34 @@
 #pragma once
 
-#include <QFont>
-#include <QWidget>
-#include <map>
-#include <vector>
+#include <memory>
 
+#include "platform/Control.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
-
-class QEventLoop;
-class QKeyEvent;
+#include "platform/Geometry.h"
+#include "platform/Keys.h"
 
 namespace platform {
 
-// A dialog built from a template table. The object exists before its controls do: the
-// controls are made, and the dialog initialised once, when its window is created.
-class Dialog : public QWidget {
-    Q_OBJECT
+class Painter;
+// The binding's window of a dialog: it creates the controls and turns the toolkit's events
+// into the hooks below.
+class DialogHost;
 
+// A dialog built from a template. The object exists before its window does: the controls are
+// made, and the dialog initialised once, when its window is created.
+class Dialog {
 public:
     enum Result { Ok = 1, Cancel = 2 };
 
     explicit Dialog(const DialogTemplate& dialogTemplate);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
-    // Creates the controls as children of this widget, reparents it under `parent` (none:
-    // a top-level window) and runs the initialisation.
-    void createWindow(QWidget* parent);
-
+    // Creates the window and runs the initialisation: without a parent a top-level window,
+    // else a child of `parent`, hidden until its owner shows it.
+    void create(Control parent = Control());
     // Creates the window as a top-level one if it does not exist yet, shows it centred on the
     // primary screen and runs until endDialog; answers endDialog's result.
     int doModal();
@@ -35,43 +37,64 @@ public:
 
     // The focus to the first enabled tab stop, or to the dialog itself when it has none.
     void takeFocus();
-
     // Write: members to fields. Read: fields to members; false when a field was refused.
     bool updateData(DataExchange::Direction direction);
 
-    QWidget* control(int id) const;
-    template <class Widget> Widget* control(int id) const
-    {
-        return qobject_cast<Widget*>(control(id));
-    }
+    // No control: an invalid handle.
+    Control control(int id) const;
+    // The dialog's own window.
+    Control window() const;
+    bool isMinimised() const;
+    // A length drawn at 96 dots per inch, in the coordinates this dialog paints in: where the
+    // platform's coordinates are the screen's pixels, scaled to the window's resolution; where
+    // the toolkit scales by itself, unchanged.
+    int scaled(int length) const;
 
-    int templateId() const { return m_template.id; }
-    const QFont& dialogFont() const { return m_font; }
+    // Every pixel the dialog paints exactly in `key` shows, and passes the pointer to, what lies
+    // behind the window. Set once, before the window is shown.
+    void setColourKey(Colour key);
+    // Clips the window to the rounded rectangle of `rect`, given in its own coordinates.
+    void setRoundRectRegion(Rect rect, Size ellipse);
+    // Static texts and read-only fields black on white.
+    void colourControlsBlackOnWhite();
+    // Pointer moves and the release keep coming to this window, wherever the pointer goes.
+    void capturePointer();
+    void releasePointer();
+    // Where the platform lets only its compositor place windows, hands it the move that the
+    // pressed pointer starts and answers true; otherwise answers false.
+    bool startSystemMove();
+    // Moves the top-level window to `rect` on the screen.
+    void moveWindow(Rect screenRect);
+
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+    DialogHost& host() const { return *m_host; }
 
 protected:
+    // Before the controls exist.
+    virtual void onCreate();
     // Runs the writing exchange; true asks for the focus on the first tab stop.
     virtual bool onInitDialog();
     virtual void doDataExchange(DataExchange& exchange);
     // Sees every key press of the dialog and its controls before they do; true consumes it.
-    virtual bool preTranslateKeyPress(const QKeyEvent& event);
+    virtual bool preTranslateKeyDown(Key key);
     // The Cancel command, also what a request to close the window gives.
     virtual void onCancel();
-    // Makes the widget for one control of the template; a dialog may put a class of its own
-    // in a control's place.
-    virtual QWidget* makeControl(const ControlTemplate& control, QWidget* parent);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // A push button was clicked.
+    virtual void onCommand(int controlId);
+    virtual void onTabSelectionChanging(int controlId);
+    virtual void onTabSelectionChanged(int controlId);
+    // Answers false to leave the painting to the platform.
+    virtual bool onPaint(Painter& painter);
+    // Pointer input on the dialog's own surface.
+    virtual void onLeftButtonDown(PointerPosition position);
+    virtual void onPointerMove(PointerPosition position, bool leftButtonHeld);
+    virtual void onLeftButtonUp(PointerPosition position);
 
 private:
-    void watchKeysOf(QWidget* widget);
+    friend class DialogHost;
 
     const DialogTemplate& m_template;
-    QFont m_font;
-    std::map<int, QWidget*> m_controls;
-    std::vector<QWidget*> m_controlsInOrder;
-    bool m_created = false;
-    QEventLoop* m_modalRun = nullptr;
+    std::unique_ptr<DialogHost> m_host;
 };
 
 } // namespace platform

@@ -20,12 +20,12 @@ inline constexpr unsigned clipText = 1u << 6;
 // One control of a dialog template; positions and sizes are in dialog units.
 struct ControlTemplate {
     ControlKind kind;
-    int id;              // -1 for controls the code never addresses
-    const char* name;    // object name, for finding the control in tests and tools
-    const char* text;    // caption, or the resource path of a static icon
+    int id;           // -1 for controls the code never addresses
+    const char* name; // object name, for finding the control in tests and tools
+    const char* text; // caption, or the resource number of a static icon
     int x, y, width, height;
     unsigned styles;
-    int buddyId = 0;     // the control a caption label names for assistive tools
+    int buddyId = 0; // the control a caption label names for assistive tools
 };
 
 struct FontTemplate {
@@ -39,6 +39,7 @@ struct DialogTemplate {
     int width, height; // dialog units
     FontTemplate font;
     std::span<const ControlTemplate> controls;
+    bool frameless = false; // a top-level window without title bar or border
 };
 
 } // namespace platform

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QKeyEvent>
-
 namespace platform {
 
-// The two keys a dialog manager turns into its OK and Cancel commands.
-inline bool isEnterOrEscape(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-           event.key() == Qt::Key_Escape;
+// The keys a dialog manager turns into its OK and Cancel commands; every other key is Other.
+enum class Key { Enter, Escape, Other };
+
+inline bool isEnterOrEscape(Key key) {
+    return key == Key::Enter || key == Key::Escape;
 }
 
 } // namespace platform

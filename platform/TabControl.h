@@ -1,45 +1,25 @@
 #pragma once
 
-#include <QRect>
-#include <QWidget>
+#include <string_view>
 
-class QTabBar;
+#include "platform/Control.h"
 
 namespace platform {
 
-// A tab strip over a framed pane. The pages are the caller's own children of this widget,
-// placed by the caller; the control only reports the selection as it leaves a tab and after
-// it has arrived on another one.
-class TabControl : public QWidget {
-    Q_OBJECT
-
+// A tab strip over a framed pane. The pages are the caller's own, placed by the caller; the
+// control tells its dialog as the selection leaves a tab and after it has arrived on another one
+// (Dialog::onTabSelectionChanging, onTabSelectionChanged).
+class TabControl : public Control {
 public:
-    explicit TabControl(QWidget* parent = nullptr);
+    using Control::Control;
+    explicit TabControl(Control control) : Control(control) {}
 
-    // The first item inserted becomes the selected one.
-    void insertItem(int index, const QString& text);
-    int currentIndex() const;
+    // The first item inserted becomes the selected one, without a notification.
+    void insertItem(int index, std::string_view text);
     int count() const;
-    // In this widget's coordinates.
-    QRect itemRect(int index) const;
-    QTabBar& tabBar() const { return *m_tabBar; }
-
-Q_SIGNALS:
-    void selectionChanging(int leftIndex);
-    void selectionChanged(int newIndex);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    // The whole control is the tab control's own surface: a press on it goes no further.
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    void layoutStrip();
-    void onCurrentChanged(int index);
-
-    QTabBar* m_tabBar;
-    int m_shownIndex = -1;
+    int currentIndex() const;
+    // In the tab control's client coordinates.
+    Rect itemRect(int index) const;
 };
 
 } // namespace platform

@@ -8,7 +8,7 @@ using platform::ControlKind;
 using namespace platform::style;
 
 constexpr platform::ControlTemplate controls[] = {
-    {ControlKind::StaticIcon, -1, "appIcon", "app", 11, 15, 21, 21, visible},
+    {ControlKind::StaticIcon, -1, "appIcon", "128", 11, 15, 21, 21, visible},
     {ControlKind::Static, -1, "productLine", "VelkCalc v1.7 en", 41, 10, 119, 8, visible | group},
     {ControlKind::Static, -1, "makerNotice",
      "Made by the VelkCalc makers. Its figures are estimates, not guarantees.", 42, 27, 225, 8,

@@ -16,7 +16,8 @@ constexpr platform::ControlTemplate controls[] = {
 } // namespace
 
 const platform::DialogTemplate& mainWindow() {
-    static constexpr platform::DialogTemplate window{102, 378, 221, {"宋体", 9, 0}, controls};
+    static constexpr platform::DialogTemplate window{
+        102, 378, 221, {"宋体", 9, 0}, controls, /*frameless=*/true};
     return window;
 }
 

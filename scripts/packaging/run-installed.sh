@@ -5,6 +5,9 @@
 # loaded: Qt's platform plugin for that session, and only files of packages that velkcalc
 # depends on (on Wayland, also of the packages it recommends), so a fresh machine that installs
 # the package gets every one of them.
+fonts=$(grep -E '\.(ttf|ttc|otf|pfb|pcf|pcf\.gz)$' <<<"$mapped" || true)
+[ -z "$fonts" ] || fail "the program maps font files: $fonts"
+echo "no font file mapped"
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -48,6 +51,9 @@ fi
 
 mapped=$(awk '$6 ~ /^\// { print $6 }' "/proc/$app/maps" | sort -u)
 grep -q "/platforms/$plugin\.so$" <<<"$mapped" || fail "the platform plugin $plugin is not loaded"
+fonts=$(grep -E '\.(ttf|ttc|otf|pfb|pcf|pcf\.gz)$' <<<"$mapped" || true)
+[ -z "$fonts" ] || fail "the program maps font files: $fonts"
+echo "no font file mapped"
 
 depends=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
     --no-breaks --no-replaces --no-enhances "${packages[@]}" | grep -v '^ ' | sed 's/:.*//' | sort -u)

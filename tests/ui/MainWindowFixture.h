@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -7,61 +8,67 @@
 #include <functional>
 
 #include "MessageWatcher.h"
-#include "app/CAboutDlg.h"
-#include "app/CButtonST.h"
 #include "app/CVelkCalcDlg.h"
-#include "platform/TabControl.h"
+#include "platform/qt/Native.h"
+#include "platform/qt/TabControlWidget.h"
 
 // The main window with its four pages, every message box answered and recorded.
 class MainWindowFixture {
 public:
-    MainWindowFixture() { m_window.createWindow(nullptr); }
+    MainWindowFixture() : m_shown(platform::widgetOf(m_window)) { m_window.create(); }
 
     // Shows the window and waits until it is the active one.
     bool show() {
-        m_window.show();
-        m_window.activateWindow();
-        return QTest::qWaitForWindowActive(&m_window);
+        m_shown.show();
+        m_shown.activateWindow();
+        return QTest::qWaitForWindowActive(&m_shown);
     }
 
     // Runs the window modally; `script` runs once the window is active. A window still open
     // when the script is done is closed, so the run always ends. Answers the run's result.
     int runModal(std::function<void()> script) {
-        QTimer::singleShot(0, &m_window, [this, script = std::move(script)] {
-            if (QTest::qWaitForWindowActive(&m_window))
+        QTimer::singleShot(0, &m_shown, [this, script = std::move(script)] {
+            if (QTest::qWaitForWindowActive(&m_shown))
                 script();
-            if (m_window.isVisible())
-                m_window.close();
+            if (m_shown.isVisible())
+                m_shown.close();
         });
         return m_window.doModal();
     }
 
-    CVelkCalcDlg& window() { return m_window; }
+    CVelkCalcDlg& dialog() { return m_window; }
+    QWidget& window() { return m_shown; }
     MessageWatcher& messages() { return m_messages; }
-    platform::TabControl& tabControl() { return *found<platform::TabControl>("tabControl"); }
+    platform::TabControlWidget& tabControl() {
+        return *found<platform::TabControlWidget>("tabControl");
+    }
     QTabBar& tabStrip() { return tabControl().tabBar(); }
-    CButtonST& closeButton() { return *found<CButtonST>("closeButton"); }
+    QPushButton& closeButton() { return *found<QPushButton>("closeButton"); }
+    bool closeButtonHovered() const { return m_window.closeButton().hovered(); }
 
     // In tab order.
-    std::array<platform::Dialog*, CVelkCalcDlg::pageCount> pages() {
-        return {found<DlgDistance>(), found<DlgIFOV>(), found<TriAngle>(), found<CAboutDlg>()};
+    std::array<QWidget*, CVelkCalcDlg::pageCount> pages() {
+        std::array<QWidget*, CVelkCalcDlg::pageCount> widgets{};
+        for (int i = 0; i < CVelkCalcDlg::pageCount; ++i)
+            widgets.at(static_cast<std::size_t>(i)) = &platform::widgetOf(m_window.page(i));
+        return widgets;
     }
-    platform::Dialog& page(int index) { return *pages().at(static_cast<std::size_t>(index)); }
+    QWidget& page(int index) { return *pages().at(static_cast<std::size_t>(index)); }
 
     void clickTab(int index) {
         QTest::mouseClick(&tabStrip(), Qt::LeftButton, {}, tabStrip().tabRect(index).center());
     }
 
 private:
-    template <class Widget> Widget* found(const char* name = nullptr) {
-        auto* widget = name ? m_window.findChild<Widget*>(QString::fromUtf8(name))
-                            : m_window.findChild<Widget*>();
+    template <class Widget> Widget* found(const char* name) {
+        auto* widget = m_shown.findChild<Widget*>(QString::fromUtf8(name));
         if (!widget)
-            qFatal("no such widget in the main window: %s", name ? name : "by class");
+            qFatal("no such widget in the main window: %s", name);
         return widget;
     }
 
     // Declared first so that it outlives the window: a message box must never block a test.
     MessageWatcher m_messages;
     CVelkCalcDlg m_window;
+    QWidget& m_shown;
 };

@@ -7,24 +7,28 @@
 #include <utility>
 
 #include "MessageWatcher.h"
-#include "platform/ComboBox.h"
+#include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/Native.h"
 
 // One page shown in its own window, with every message box answered and recorded.
 template <class Page> class PageFixture {
 public:
-    PageFixture() {
-        m_page.createWindow(nullptr);
-        m_page.show();
-        m_page.activateWindow();
+    PageFixture() : m_shown(platform::widgetOf(m_page)) {
+        m_page.create();
+        m_shown.show();
+        m_shown.activateWindow();
     }
 
-    bool ready() { return QTest::qWaitForWindowActive(&m_page); }
+    bool ready() { return QTest::qWaitForWindowActive(&m_shown); }
 
     Page& page() { return m_page; }
+    QWidget& pageWidget() { return m_shown; }
     MessageWatcher& messages() { return m_messages; }
 
     QWidget& widget(const char* name) { return *found<QWidget>(name); }
-    platform::ComboBox& box(const char* name) { return *found<platform::ComboBox>(name); }
+    platform::ComboBoxWidget& box(const char* name) {
+        return *found<platform::ComboBoxWidget>(name);
+    }
     QLineEdit& field(const char* name) { return *found<QLineEdit>(name); }
     QPushButton& button(const char* name) { return *found<QPushButton>(name); }
 
@@ -38,7 +42,7 @@ public:
 
 private:
     template <class Widget> Widget* found(const char* name) {
-        auto* widget = m_page.template findChild<Widget*>(QString::fromUtf8(name));
+        auto* widget = m_shown.template findChild<Widget*>(QString::fromUtf8(name));
         if (!widget)
             qFatal("no control named %s", name);
         return widget;
@@ -47,4 +51,5 @@ private:
     // Declared first so that it outlives the page: a message box must never block a test.
     MessageWatcher m_messages;
     Page m_page;
+    QWidget& m_shown;
 };

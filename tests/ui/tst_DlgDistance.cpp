@@ -23,11 +23,11 @@ class DistancePageTest : public QObject {
 private:
     std::unique_ptr<PageFixture<DlgDistance>> m_fixture;
 
-    platform::ComboBox& box(const char* name) { return m_fixture->box(name); }
+    platform::ComboBoxWidget& box(const char* name) { return m_fixture->box(name); }
     QLineEdit& field(const char* name) { return m_fixture->field(name); }
     QPushButton& button(const char* name) { return m_fixture->button(name); }
     QWidget& widget(const char* name) { return m_fixture->widget(name); }
-    DlgDistance* page() { return &m_fixture->page(); }
+    QWidget* page() { return &m_fixture->pageWidget(); }
 
     QList<std::pair<int, QString>> allBoxes() {
         return m_fixture->state(
@@ -158,7 +158,7 @@ private Q_SLOTS:
     }
 
     void typedPresetStaysWithoutSelection() {
-        platform::ComboBox& focal = box("focalLengthBox");
+        platform::ComboBoxWidget& focal = box("focalLengthBox");
         user::chooseItem(focal, 0);
         user::typeOver(focal, "40");
         QCOMPARE(focal.selection(), -1);

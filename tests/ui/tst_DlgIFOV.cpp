@@ -12,7 +12,7 @@ class IfovPageTest : public QObject {
 private:
     std::unique_ptr<PageFixture<DlgIFOV>> m_fixture;
 
-    platform::ComboBox& box(const char* name) { return m_fixture->box(name); }
+    platform::ComboBoxWidget& box(const char* name) { return m_fixture->box(name); }
 
     QList<std::pair<int, QString>> allBoxes() {
         return m_fixture->state({"pixelPitchBox", "focalLengthBox", "firstIfovBox", "secondIfovBox",
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void userCannotChangeIfovBoxesOrConstant() {
         for (const char* name : {"firstIfovBox", "secondIfovBox"}) {
-            platform::ComboBox& ifov = box(name);
+            platform::ComboBoxWidget& ifov = box(name);
             user::click(ifov);
             QVERIFY(!ifov.view()->isVisible());
             QTest::keyClicks(&ifov, "9");

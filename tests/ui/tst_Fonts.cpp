@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 namespace {
 

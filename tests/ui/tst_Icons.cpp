@@ -4,7 +4,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "platform/Icons.h"
+#include "platform/qt/Icons.h"
 
 // The program shows the build's drawings of its SVG icons; at every size it offers they must be
 // what Qt's SVG icon engine would draw, pixel for pixel.

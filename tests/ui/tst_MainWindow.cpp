@@ -8,15 +8,15 @@
 
 #include "MainWindowFixture.h"
 #include "UserActions.h"
-#include "platform/ComboBox.h"
-#include "platform/Icons.h"
+#include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/Icons.h"
 
 namespace {
 
 // Everything a page shows that the user can change: its boxes and its own fields.
 QStringList contentsOf(const QWidget& page) {
     QStringList contents;
-    for (const auto* box : page.findChildren<platform::ComboBox*>())
+    for (const auto* box : page.findChildren<platform::ComboBoxWidget*>())
         contents
             << QString("%1 #%2 %3").arg(box->objectName()).arg(box->selection()).arg(box->text());
     for (const auto* field : page.findChildren<QLineEdit*>()) {
@@ -47,7 +47,7 @@ private:
     // Which pages are shown, e.g. "0100" for the second one alone.
     QString shownPages() {
         QString shown;
-        for (const platform::Dialog* page : fixture().pages())
+        for (const QWidget* page : fixture().pages())
             shown += page->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
         return shown;
     }
@@ -67,18 +67,18 @@ private Q_SLOTS:
         QCOMPARE(shownPages(), QString("1000"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("calculateButton"));
         QVERIFY(isWithin(QApplication::focusWidget(), &fixture().page(0)));
-        for (platform::Dialog* page : fixture().pages()) {
+        for (QWidget* page : fixture().pages()) {
             QCOMPARE(page->parentWidget(), &fixture().tabControl());
             QVERIFY(!page->findChildren<QLabel*>().isEmpty());
             // Initialised: every box holds its items and shows its start item.
-            for (const auto* box : page->findChildren<platform::ComboBox*>()) {
+            for (const auto* box : page->findChildren<platform::ComboBoxWidget*>()) {
                 QVERIFY2(box->count() > 1 && box->selection() >= 0, qPrintable(box->objectName()));
             }
         }
     }
 
     void windowHasNoFrameNoCaptionAndTheAppIcon() {
-        CVelkCalcDlg& window = fixture().window();
+        QWidget& window = fixture().window();
         QVERIFY(window.isWindow());
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.windowType(), Qt::Window);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QVERIFY(fixture().show());
         fixture().clickTab(tab);
-        platform::TabControl& tabControl = fixture().tabControl();
+        platform::TabControlWidget& tabControl = fixture().tabControl();
         const QRect firstTab = tabControl.itemRect(0);
         const int left = firstTab.left();
         const int bottom = firstTab.bottom() + 1;
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(fixture().show());
         fixture().clickTab(tab);
         QWidget& page = fixture().page(tab);
-        auto& typedInto = *page.findChild<platform::ComboBox*>(box);
+        auto& typedInto = *page.findChild<platform::ComboBoxWidget*>(box);
         user::typeOver(typedInto, "77");
         user::pressKey(typedInto, Qt::Key_Return);
         const QStringList before = contentsOf(page);
@@ -174,10 +174,10 @@ private Q_SLOTS:
     void clickingTheSelectedTabChangesNothing() {
         QVERIFY(fixture().show());
         QWidget& page = fixture().page(0);
-        user::typeOver(*page.findChild<platform::ComboBox*>("pixelsBox"), "9");
+        user::typeOver(*page.findChild<platform::ComboBoxWidget*>("pixelsBox"), "9");
         const QStringList before = contentsOf(page);
-        QSignalSpy leaving(&fixture().tabControl(), &platform::TabControl::selectionChanging);
-        QSignalSpy arriving(&fixture().tabControl(), &platform::TabControl::selectionChanged);
+        QSignalSpy leaving(&fixture().tabControl(), &platform::TabControlWidget::selectionChanging);
+        QSignalSpy arriving(&fixture().tabControl(), &platform::TabControlWidget::selectionChanged);
         fixture().clickTab(0);
         QCOMPARE(leaving.count(), 0);
         QCOMPARE(arriving.count(), 0);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         bool closedAtOnce = false;
         const int result = fixture().runModal([&] {
             if (byCloseButton) {
-                CButtonST& button = fixture().closeButton();
+                QPushButton& button = fixture().closeButton();
                 QTest::mousePress(&button, Qt::LeftButton);
                 buttonFocusedByPress = button.hasFocus();
                 QTest::mouseRelease(&button, Qt::LeftButton);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
-#include "platform/Icons.h"
+#include "platform/qt/Icons.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<MainWindowFixture> m_fixture;
 
     MainWindowFixture& fixture() { return *m_fixture; }
-    CVelkCalcDlg& window() { return m_fixture->window(); }
+    QWidget& window() { return m_fixture->window(); }
     QPoint bodyPoint() { return {10, window().height() / 2}; }
 
     // The pointer onto the widget's centre, from the window's body so that it enters anew.
@@ -116,7 +116,7 @@ private Q_SLOTS:
         window().showMinimized();
         QTRY_VERIFY(window().isMinimized());
         const QImage shown = ownPainting();
-        const QSize iconSize = platform::standardIconSize();
+        const QSize iconSize = platform::qSize(platform::standardIconSize());
         const QRect iconArea(QPoint((window().width() - iconSize.width() + 1) / 2,
                                     (window().height() - iconSize.height() + 1) / 2),
                              iconSize);
@@ -197,7 +197,7 @@ private Q_SLOTS:
     }
 
     void closeButtonLooks() {
-        CButtonST& button = fixture().closeButton();
+        QPushButton& button = fixture().closeButton();
         const QPalette& palette = button.palette();
         const QString highlight = palette.color(QPalette::Light).name();
         const QString shadow = palette.color(QPalette::Dark).name();
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(colourAt(rest, bottomRight), body);
 
         hover(button);
-        QVERIFY(button.hovered());
+        QVERIFY(fixture().closeButtonHovered());
         const QImage hovered = closeButtonAsShown();
         QCOMPARE(colourAt(hovered, topLeft), highlight);
         QCOMPARE(colourAt(hovered, bottomRight), shadow);
@@ -219,7 +219,7 @@ private Q_SLOTS:
         const QImage pressed = closeButtonAsShown();
         QCOMPARE(colourAt(pressed, topLeft), shadow);
         QCOMPARE(colourAt(pressed, bottomRight), highlight);
-        const QSize icon = button.iconSize();
+        const QSize icon = platform::qSize(platform::standardIconSize());
         const QPoint iconAt((button.width() - icon.width()) / 2,
                             (button.height() - icon.height()) / 2);
         QCOMPARE(pressed.copy(QRect(iconAt + QPoint(1, 1), icon)), rest.copy(QRect(iconAt, icon)));
@@ -231,7 +231,7 @@ private Q_SLOTS:
     }
 
     void closeButtonShowsNoFocusMark() {
-        CButtonST& button = fixture().closeButton();
+        QPushButton& button = fixture().closeButton();
         const QImage rest = closeButtonAsShown();
         button.setFocus(Qt::TabFocusReason);
         QVERIFY(button.hasFocus());
@@ -246,19 +246,19 @@ private Q_SLOTS:
 
     void hoverEnds() {
         QFETCH(bool, byLeaving);
-        CButtonST& button = fixture().closeButton();
+        QPushButton& button = fixture().closeButton();
         button.setFocus();
         hover(button);
-        QVERIFY(button.hovered());
+        QVERIFY(fixture().closeButtonHovered());
         if (byLeaving)
             QTest::mouseMove(&window(), bodyPoint());
         else
-            fixture().page(0).takeFocus();
-        QVERIFY(!button.hovered());
+            fixture().dialog().page(0).takeFocus();
+        QVERIFY(!fixture().closeButtonHovered());
     }
 
     void noHoverWhenEnteredWithTheButtonHeld() {
-        CButtonST& button = fixture().closeButton();
+        QPushButton& button = fixture().closeButton();
         QTabBar& strip = fixture().tabStrip();
         const QPoint onStrip = strip.mapTo(&window(), strip.tabRect(0).center());
         QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, onStrip);
@@ -266,12 +266,12 @@ private Q_SLOTS:
         const QPoint centre = button.rect().center();
         QEnterEvent enter(centre, button.mapTo(&window(), centre), button.mapToGlobal(centre));
         QApplication::sendEvent(&button, &enter);
-        QVERIFY(!button.hovered());
+        QVERIFY(!fixture().closeButtonHovered());
         QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, onStrip);
     }
 
     void closeButtonTooltipAndCursor() {
-        CButtonST& button = fixture().closeButton();
+        QPushButton& button = fixture().closeButton();
         QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
         hover(button);
         QTRY_VERIFY(QToolTip::isVisible());

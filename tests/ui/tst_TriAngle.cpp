@@ -12,7 +12,7 @@ class CoveragePageTest : public QObject {
 private:
     std::unique_ptr<PageFixture<TriAngle>> m_fixture;
 
-    platform::ComboBox& box(const char* name) { return m_fixture->box(name); }
+    platform::ComboBoxWidget& box(const char* name) { return m_fixture->box(name); }
     QList<std::pair<int, QString>> allBoxes() {
         return m_fixture->state({"fovBox", "targetDistanceBox", "maxSizeBox"});
     }
@@ -96,7 +96,7 @@ private Q_SLOTS:
         for (const char* name : {"fovBox", "targetDistanceBox", "maxSizeBox", "calculateButton"})
             user::pressKey(m_fixture->widget(name), Qt::Key_Escape);
         QCOMPARE(allBoxes(), before);
-        QVERIFY(m_fixture->page().isVisible());
+        QVERIFY(m_fixture->pageWidget().isVisible());
     }
 };
 

@@ -11,13 +11,13 @@
 #include "MainWindowFixture.h"
 #include "RandomText.h"
 #include "UserActions.h"
-#include "platform/ComboBox.h"
+#include "platform/qt/ComboBoxWidget.h"
 
 namespace random_use {
 namespace {
 
-platform::ComboBox& boxOf(MainWindowFixture& fixture, int page, std::size_t box) {
-    return *fixture.page(page).findChild<platform::ComboBox*>(describe(page).boxNames[box]);
+platform::ComboBoxWidget& boxOf(MainWindowFixture& fixture, int page, std::size_t box) {
+    return *fixture.page(page).findChild<platform::ComboBoxWidget*>(describe(page).boxNames[box]);
 }
 
 QString quoted(const QString& text) {
@@ -124,7 +124,7 @@ std::optional<Action> RandomUser::chooseItem(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBox& box = boxOf(m_fixture, page, *index);
+    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
     // "Result" often, so that two or more boxes are at it often enough.
     const int item = below(m_random, 100) < 40 ? 0 : below(m_random, box.count());
     user::chooseItem(box, item);
@@ -136,7 +136,7 @@ std::optional<Action> RandomUser::stepWithArrowKey(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBox& box = boxOf(m_fixture, page, *index);
+    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
     const bool down = below(m_random, 2) == 0;
     const int target = box.selection() + (down ? 1 : -1);
     QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
@@ -152,7 +152,7 @@ std::optional<Action> RandomUser::typeIntoBox(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBox& box = boxOf(m_fixture, page, *index);
+    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
     const QString text = randomText(m_random);
     m_expected.type(page, *index, enter(box, text));
     return Action{onPage(page, QString("enter %1 into %2").arg(quoted(text), nameOf(&box)))};
@@ -220,14 +220,14 @@ Action RandomUser::moveFocus() {
 }
 
 std::optional<Action> RandomUser::clickDisabledBox(int page) {
-    std::vector<platform::ComboBox*> disabled;
+    std::vector<platform::ComboBoxWidget*> disabled;
     for (std::size_t index = 0; index < describe(page).boxNames.size(); ++index) {
         if (!boxOf(m_fixture, page, index).isEnabled())
             disabled.push_back(&boxOf(m_fixture, page, index));
     }
     if (disabled.empty())
         return std::nullopt;
-    platform::ComboBox& box =
+    platform::ComboBoxWidget& box =
         *disabled[static_cast<std::size_t>(below(m_random, int(disabled.size())))];
     user::click(box);
     return Action{onPage(page, QString("click the disabled %1").arg(nameOf(&box)))};
@@ -263,7 +263,7 @@ QString RandomUser::enter(QWidget& field, const QString& text) {
 // A window manager activates the window again when a message box over it closes; the
 // offscreen platform does not.
 void RandomUser::returnToWindow() {
-    CVelkCalcDlg& window = m_fixture.window();
+    QWidget& window = m_fixture.window();
     if (window.isActiveWindow())
         return;
     window.activateWindow();

@@ -3,12 +3,12 @@
 #include <QLineEdit>
 
 #include "MainWindowFixture.h"
-#include "platform/ComboBox.h"
+#include "platform/qt/ComboBoxWidget.h"
 
 namespace random_use {
 namespace {
 
-BoxState readBox(const platform::ComboBox& box) {
+BoxState readBox(const platform::ComboBoxWidget& box) {
     QStringList items;
     for (int i = 0; i < box.count(); ++i)
         items << box.itemText(i);
@@ -30,14 +30,14 @@ model::QuantityBox BoxState::toModel() const {
 
 WindowState readWindow(MainWindowFixture& fixture) {
     WindowState state{fixture.window().isVisible(), fixture.tabControl().currentIndex(), {}, {}};
-    for (const platform::Dialog* page : fixture.pages())
+    for (const QWidget* page : fixture.pages())
         state.shownPages += page->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
     for (int index = 0; index < CalculatorPageCount; ++index) {
         const PageDescription& description = describe(index);
-        const platform::Dialog& page = fixture.page(index);
+        const QWidget& page = fixture.page(index);
         PageState& shown = state.pages[static_cast<std::size_t>(index)];
         for (const char* name : description.boxNames)
-            shown.boxes.push_back(readBox(*page.findChild<platform::ComboBox*>(name)));
+            shown.boxes.push_back(readBox(*page.findChild<platform::ComboBoxWidget*>(name)));
         for (const char* name : description.fieldNames)
             shown.fields.push_back(page.findChild<QLineEdit*>(name)->text());
     }

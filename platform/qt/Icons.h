@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QIcon>
-#include <QSize>
+
+#include "platform/Icon.h"
 
 namespace platform {
 
-// The size at which the platform shows an icon loaded without a size of its own.
-QSize standardIconSize();
+struct IconData {
+    QIcon icon;
+};
 
 // An icon of the program's resources by its resource name, e.g. "calculate".
 QIcon loadIcon(const char* name);
+QIcon loadIcon(IconId id);
+
+inline QIcon qIcon(const Icon& icon) {
+    return icon.data() ? icon.data()->icon : QIcon();
+}
 
 } // namespace platform

@@ -1,20 +1,12 @@
-#include "platform/PagePainting.h"
+#include "platform/qt/PageColours.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace platform {
 
-void paintWhitePage(QWidget& page)
-{
-    QPainter painter(&page);
-    painter.fillRect(page.rect(), Qt::white);
-}
-
-void colourPageControls(QWidget& page)
-{
+void colourPageControls(QWidget& page) {
     for (QLabel* label : page.findChildren<QLabel*>()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);

@@ -1,4 +1,4 @@
-#include "platform/Icons.h"
+#include "platform/qt/Icons.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,8 +13,7 @@ namespace platform {
 namespace {
 
 // A square of raw ARGB32 pixels, as the build draws them.
-QPixmap rawPixmap(const QString& path, int side)
-{
+QPixmap rawPixmap(const QString& path, int side) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -27,10 +26,17 @@ QPixmap rawPixmap(const QString& path, int side)
 
 } // namespace
 
-QSize standardIconSize() { return {32, 32}; }
+Size standardIconSize() {
+    return {32, 32};
+}
 
-QIcon loadIcon(const char* name)
-{
+Icon::Icon() = default;
+Icon::Icon(IconId id) : m_data(std::make_unique<IconData>(IconData{loadIcon(id)})) {}
+Icon::Icon(Icon&&) noexcept = default;
+Icon& Icon::operator=(Icon&&) noexcept = default;
+Icon::~Icon() = default;
+
+QIcon loadIcon(const char* name) {
     // The build draws each icon as NAME-SIDE.argb32 at every size it is shown at.
     const QDir folder(QStringLiteral(":/icons"));
     const QString prefix = QString::fromUtf8(name) + QLatin1Char('-');
@@ -48,6 +54,18 @@ QIcon loadIcon(const char* name)
     for (int side : sides)
         icon.addPixmap(rawPixmap(folder.filePath(prefix + QString::number(side) + suffix), side));
     return icon;
+}
+
+QIcon loadIcon(IconId id) {
+    switch (id) {
+    case IconId::Application:
+        return loadIcon("app");
+    case IconId::Close:
+        return loadIcon("close");
+    case IconId::Calculate:
+        return loadIcon("calculate");
+    }
+    return {};
 }
 
 } // namespace platform

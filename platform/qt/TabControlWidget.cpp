@@ -1,10 +1,13 @@
-#include "platform/TabControl.h"
+#include "platform/qt/TabControlWidget.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include "platform/TabControl.h"
+#include "platform/qt/Native.h"
 
 namespace platform {
 
@@ -15,17 +18,17 @@ constexpr int stripIndent = 2;
 
 } // namespace
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
+TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
     m_tabBar->setObjectName(QStringLiteral("tabStrip"));
     m_tabBar->setDrawBase(false);
     m_tabBar->setExpanding(false);
     m_tabBar->setUsesScrollButtons(false);
     // A click on the strip takes the focus, as it does on the platform's tab control.
     m_tabBar->setFocusPolicy(Qt::ClickFocus);
-    connect(m_tabBar, &QTabBar::currentChanged, this, &TabControl::onCurrentChanged);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &TabControlWidget::onCurrentChanged);
 }
 
-void TabControl::insertItem(int index, const QString& text) {
+void TabControlWidget::insertItem(int index, const QString& text) {
     {
         // Inserting is no change of selection, not even for the first item.
         const QSignalBlocker quiet(m_tabBar);
@@ -35,19 +38,15 @@ void TabControl::insertItem(int index, const QString& text) {
     layoutStrip();
 }
 
-int TabControl::currentIndex() const {
-    return m_tabBar->currentIndex();
-}
-
-int TabControl::count() const {
+int TabControlWidget::count() const {
     return m_tabBar->count();
 }
 
-QRect TabControl::itemRect(int index) const {
+QRect TabControlWidget::itemRect(int index) const {
     return m_tabBar->tabRect(index).translated(m_tabBar->pos());
 }
 
-void TabControl::paintEvent(QPaintEvent*) {
+void TabControlWidget::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame pane;
     pane.initFrom(this);
@@ -61,23 +60,48 @@ void TabControl::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, pane);
 }
 
-void TabControl::resizeEvent(QResizeEvent*) {
+void TabControlWidget::resizeEvent(QResizeEvent*) {
     layoutStrip();
 }
 
-void TabControl::mousePressEvent(QMouseEvent* event) {
+void TabControlWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TabControl::layoutStrip() {
+void TabControlWidget::layoutStrip() {
     m_tabBar->setGeometry(stripIndent, 0, width() - stripIndent, m_tabBar->sizeHint().height());
 }
 
-void TabControl::onCurrentChanged(int index) {
+void TabControlWidget::onCurrentChanged(int index) {
     if (m_shownIndex >= 0)
-        Q_EMIT selectionChanging(m_shownIndex);
+        Q_EMIT selectionChanging();
     m_shownIndex = index;
-    Q_EMIT selectionChanged(index);
+    Q_EMIT selectionChanged();
+}
+
+namespace {
+
+TabControlWidget& widget(const TabControl& tabs) {
+    return *static_cast<TabControlWidget*>(widgetOf(tabs));
+}
+
+} // namespace
+
+void TabControl::insertItem(int index, std::string_view text) {
+    widget(*this).insertItem(index, toQString(text));
+}
+
+int TabControl::count() const {
+    return widget(*this).count();
+}
+
+int TabControl::currentIndex() const {
+    return widget(*this).currentIndex();
+}
+
+Rect TabControl::itemRect(int index) const {
+    const QRect rect = widget(*this).itemRect(index);
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 } // namespace platform

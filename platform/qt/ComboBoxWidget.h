@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace platform {
+
+// An editable drop-down list with the selection rules of a dialog combo box: items stay in
+// the order they were inserted, and a typed or written text leaves no selection while the
+// text stays as it is, even when it equals one of the items.
+class ComboBoxWidget : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr int noSelection = -1;
+
+    explicit ComboBoxWidget(QWidget* parent = nullptr);
+
+    void insertAt(int index, const QString& text);
+    void setSelection(int index);
+    int selection() const { return currentIndex(); }
+    QString text() const { return currentText(); }
+    // Clears the selection, then sets the text.
+    void setTextWithoutSelection(const QString& text);
+
+private:
+    void dropSelectionKeepingText(const QString& typed);
+};
+
+} // namespace platform
