@@ -91,6 +91,10 @@ void LayeredWindow::beginPaint(QPainter&) {
 }
 
 void LayeredWindow::endPaint(QPainter&) {
+    // A window with neither a region nor a colour key keeps its own shape, and its children
+    // their plain widgets.
+    if (!m_region && !m_key)
+        return;
     if (m_fills != m_appliedFills || m_window.devicePixelRatio() != m_appliedRatio ||
         (m_xShape && m_window.internalWinId() != m_appliedTo))
         applyShape();

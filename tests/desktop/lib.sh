@@ -5,7 +5,7 @@
 # painting, a Wayland window moving, a compositor taking over. Those poll, with a generous
 # deadline.
 #
-# Usage from a test: source lib.sh PROGRAM PROBE WAYLAND_BACKDROP
+# Usage from a test: source lib.sh PROGRAM PROBE [WAYLAND_BACKDROP]; the last for weston-x11
 # The environment names the desktop and its scale:
 #   VELKCALC_DESKTOP  xvfb (the default): a bare X server
 #                     xcompmgr: an X server with a compositing manager
@@ -18,7 +18,7 @@ set -euo pipefail
 
 program=$1
 probe=$2
-wayland_backdrop=$3
+wayland_backdrop=${3:-}
 desktop=${VELKCALC_DESKTOP:-xvfb}
 scale=${VELKCALC_SCALE:-1}
 deadline_seconds=60

@@ -158,6 +158,20 @@ private Q_SLOTS:
             }
         }
     }
+
+    // As a dialog's pages are: painted through a layered window, but given no shape.
+    void aWindowWithNeitherRegionNorKeyKeepsItsShape() {
+        QWidget page;
+        page.resize(100, 60);
+        platform::qt::LayeredWindow layered(page);
+        QImage image(page.size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        layered.beginPaint(painter);
+        layered.fillRoundRect(painter, page.rect(), ellipse, key);
+        layered.endPaint(painter);
+        QVERIFY(page.mask().isEmpty());
+        QVERIFY(!page.testAttribute(Qt::WA_WState_Created));
+    }
 };
 
 QTEST_MAIN(LayeredWindowTest)
