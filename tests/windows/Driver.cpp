@@ -226,6 +226,12 @@ private:
         expectMessage(L"Please enter a number.", L"velkcalc", "message-enter-a-number");
         expectText(distanceBox, L"1.000", "then the calculation: the distance box");
         expectText(length, L"1.65", "the length field, written back,");
+        check(m_program.focusedWindow() == length, "the refused length field has the focus");
+
+        chooseItem(focalLength, 5);
+        typeInto(focalLength, L"7");
+        expectText(focalLength, L"7", "typed over its chosen item, the focal length box");
+        expectSelection(focalLength, CB_ERR, "the typed focal length box");
     }
 
     void ifovPage() {
