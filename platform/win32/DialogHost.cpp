@@ -226,6 +226,11 @@ LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         m_dialog.onLeftButtonUp(positionOf(lParam));
         break;
+    case WM_DPICHANGED: {
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        m_shape.followDpiChange(m_window, LOWORD(wParam));
+        return result;
+    }
     case WM_NCDESTROY: {
         const LRESULT result = defaultHandling(message, wParam, lParam);
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
