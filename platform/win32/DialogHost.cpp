@@ -1,11 +1,11 @@
 #include "platform/win32/DialogHost.h"
 
-#include "platform/win32/CommonControls.h"
 #include <utility>
 #include <windowsx.h>
 
 #include "platform/Painter.h"
 #include "platform/win32/ComboBoxSelection.h"
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/ModalLoop.h"
 #include "platform/win32/NativePainter.h"
