@@ -2,16 +2,6 @@
 # libraries the program links; what Qt loads at run time is named here: the X11 platform
 # plugin, Xcursor, which the X11 plugin loads for the desktop's pointer theme, and the font the
 # pages need. The icons are drawn by the build, so the program needs no SVG renderer.
-set(CPACK_PACKAGE_NAME velkcalc)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "VelkCalc developers")
-set(CPACK_PACKAGE_CONTACT "VelkCalc maintainers <maintainers@velkcalc.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "optics calculator for thermal imaging cameras")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "VelkCalc answers three optics questions for people who choose or sell thermal imaging\n"
-  "cameras: at what range a target is detected, recognised or identified; the IFOV of a\n"
-  "pixel and the FOV of a detector; and how wide a scene the FOV spans at a distance.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/velkcalc/VelkCalc")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxcursor1, fonts-wqy-microhei")

@@ -14,7 +14,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Linked statically, the programs need no compiler DLLs beside them, under Wine or on Windows.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Each function and datum in a section of its own lets the linker leave out what nothing uses;
+# release builds carry no symbols.
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT -s)
 
 # Wine, where present, runs the test programs. Their tests are listed when ctest runs rather
 # than while the build keeps the cores busy, since a program's start under Wine is slow.

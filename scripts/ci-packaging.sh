@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packaging checks for CI: the installed files pass the desktop validators, the Windows resource
 # script compiles with mingw-w64, the Debian package installs with apt and its program maps a
-# window, and the model's tests pass when built with mingw-w64 and run under Wine.
+# window, the model's tests pass when built with mingw-w64 and run under Wine, and the Win32
+# program, cross-built, passes its checks under Wine and installs with its installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,5 @@ scripts/packaging/check-desktop-files.sh "$build"
 scripts/packaging/check-windows-resources.sh "$build"
 scripts/packaging/check-deb.sh "$build"
 scripts/packaging/check-mingw-model-tests.sh build/mingw
+# The icon renderer that the Linux build made serves the cross build too.
+VELKCALC_ICONRENDER=$build/resources/iconrender/velkcalc_iconrender scripts/windows-check.sh

@@ -1,0 +1,296 @@
+#include "platform/win32/DialogHost.h"
+
+#include "platform/win32/CommonControls.h"
+#include <utility>
+#include <windowsx.h>
+
+#include "platform/Painter.h"
+#include "platform/win32/ComboBoxSelection.h"
+#include "platform/win32/Messages.h"
+#include "platform/win32/ModalLoop.h"
+#include "platform/win32/NativePainter.h"
+#include "platform/win32/StaticText.h"
+#include "platform/win32/TemplateBuilder.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const wchar_t* windowClassName = L"VelkCalcDialog";
+
+// The dialog whose window is being created: its procedure claims it at the first message that
+// carries the window.
+DialogHost* creating = nullptr;
+
+Key keyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        return Key::Enter;
+    case VK_ESCAPE:
+        return Key::Escape;
+    default:
+        return Key::Other;
+    }
+}
+
+PointerPosition positionOf(LPARAM lParam) {
+    // The screen position as the input reported it, not where the window now puts the client
+    // position.
+    const DWORD screen = GetMessagePos();
+    return {{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+            {GET_X_LPARAM(screen), GET_Y_LPARAM(screen)}};
+}
+
+void centreInPrimaryWorkArea(HWND window) {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window class's procedure handles every message; the dialog manager sends the
+// initialisation only to a dialog that also has a dialog procedure of its own.
+INT_PTR CALLBACK leaveToWindowProcedure(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+bool isTabStop(HWND control) {
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) != 0 &&
+           IsWindowEnabled(control) != FALSE;
+}
+
+ATOM registeredWindowClass(WNDPROC procedure) {
+    static const ATOM atom = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = DLGWINDOWEXTRA;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = windowClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    return atom;
+}
+
+} // namespace
+
+DialogHost::DialogHost(Dialog& dialog) : m_dialog(dialog) {}
+
+DialogHost::~DialogHost() {
+    if (!m_window)
+        return;
+    // The dialog object is going: no hook may run while its window is torn down.
+    SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+    DestroyWindow(m_window);
+}
+
+DialogHost* DialogHost::of(HWND window) {
+    if (!window || GetClassLongPtrW(window, GCW_ATOM) != registeredWindowClass(&windowProc))
+        return nullptr;
+    return reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void DialogHost::create(HWND parent) {
+    registeredWindowClass(&windowProc);
+    const std::vector<WORD> dialogTemplate = buildDialogTemplate(
+        m_dialog.dialogTemplate(), parent ? DialogPlacement::Child : DialogPlacement::TopLevel,
+        windowClassName);
+    creating = this;
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                               reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()), parent,
+                               &leaveToWindowProcedure, 0);
+    creating = nullptr;
+}
+
+int DialogHost::runModal() {
+    if (!m_window)
+        create(nullptr);
+    centreInPrimaryWorkArea(m_window);
+    ShowWindow(m_window, SW_SHOWNORMAL);
+    m_modalRunning = true;
+    runModalLoop(m_modalRunning);
+    m_modalRunning = false;
+    return m_modalResult;
+}
+
+void DialogHost::endModal(int result) {
+    ShowWindow(m_window, SW_HIDE);
+    m_modalResult = result;
+    m_modalRunning = false;
+}
+
+void DialogHost::takeFocus() {
+    for (HWND control : m_controlsInOrder) {
+        if (isTabStop(control)) {
+            // As the dialog manager moves the focus: an edit field's text comes selected.
+            SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+            return;
+        }
+    }
+    SetFocus(m_window);
+}
+
+void DialogHost::colourControlsBlackOnWhite() {
+    m_blackOnWhite = true;
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+bool DialogHost::preTranslate(MSG& message) {
+    if (message.message == WM_KEYDOWN && m_dialog.preTranslateKeyDown(keyOf(message.wParam)))
+        return true;
+    return IsDialogMessageW(m_window, &message) != FALSE;
+}
+
+LRESULT CALLBACK DialogHost::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogHost* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!host && message == WM_NCCREATE && creating) {
+        host = std::exchange(creating, nullptr);
+        host->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+    }
+    if (!host)
+        return DefDlgProcW(window, message, wParam, lParam);
+    return host->handle(message, wParam, lParam);
+}
+
+LRESULT DialogHost::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefDlgProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        const LRESULT created = defaultHandling(message, wParam, lParam);
+        if (created == -1)
+            return -1;
+        m_dialog.onCreate();
+        return created;
+    }
+    case WM_INITDIALOG:
+        initialiseControls();
+        // True lets the dialog manager focus the first tab stop; a hidden page waits for its
+        // owner to show it.
+        return m_dialog.onInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND:
+        if (onCommand(wParam, lParam))
+            return 0;
+        break;
+    case WM_NOTIFY:
+        if (onNotify(*reinterpret_cast<const NMHDR*>(lParam)))
+            return 0;
+        break;
+    case WM_CLOSE:
+        // Alt+F4 and the system menu's Close: the Cancel command decides.
+        m_dialog.onCancel();
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paintStruct;
+        const HDC dc = BeginPaint(m_window, &paintStruct);
+        paint(dc);
+        EndPaint(m_window, &paintStruct);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        if ((lParam & PRF_ERASEBKGND) != 0)
+            defaultHandling(WM_ERASEBKGND, wParam, 0);
+        paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (m_blackOnWhite)
+            return colourBlackOnWhite(reinterpret_cast<HDC>(wParam));
+        break;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType == ODT_BUTTON)
+            return SendMessageW(item.hwndItem, reflectedDrawItem, 0, lParam);
+        break;
+    }
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of it; the controls keep copies of system colours.
+        for (HWND child = GetWindow(m_window, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+        break;
+    case WM_LBUTTONDOWN:
+        m_dialog.onLeftButtonDown(positionOf(lParam));
+        break;
+    case WM_MOUSEMOVE:
+        m_dialog.onPointerMove(positionOf(lParam), (wParam & MK_LBUTTON) != 0);
+        break;
+    case WM_LBUTTONUP:
+        m_dialog.onLeftButtonUp(positionOf(lParam));
+        break;
+    case WM_NCDESTROY: {
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        m_window = nullptr;
+        m_controlsInOrder.clear();
+        return result;
+    }
+    default:
+        break;
+    }
+    return defaultHandling(message, wParam, lParam);
+}
+
+bool DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:
+        m_dialog.onCommand(id);
+        return true;
+    case CBN_EDITCHANGE:
+        dropSelectionKeepingText(reinterpret_cast<HWND>(lParam));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DialogHost::onNotify(const NMHDR& header) {
+    const int id = static_cast<int>(header.idFrom);
+    switch (header.code) {
+    case TCN_SELCHANGING:
+        m_dialog.onTabSelectionChanging(id);
+        // FALSE lets the selection change: the answer is the handler's result, 0.
+        return true;
+    case TCN_SELCHANGE:
+        m_dialog.onTabSelectionChanged(id);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DialogHost::initialiseControls() {
+    // The dialog manager made the controls in template order, each below the one before.
+    for (HWND child = GetWindow(m_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        m_controlsInOrder.push_back(child);
+    const auto& controls = m_dialog.dialogTemplate().controls;
+    for (std::size_t i = 0; i < controls.size() && i < m_controlsInOrder.size(); ++i) {
+        if (controls[i].kind == ControlKind::Static && (controls[i].styles & style::clipText) == 0)
+            fitToText(m_controlsInOrder[i]);
+    }
+}
+
+void DialogHost::paint(HDC dc) {
+    NativePainter native{dc};
+    Painter painter(native);
+    // Whatever the dialog leaves unpainted keeps the background the dialog manager erased.
+    m_dialog.onPaint(painter);
+}
+
+LRESULT DialogHost::colourBlackOnWhite(HDC dc) {
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+}
+
+} // namespace platform
