@@ -221,7 +221,8 @@ TEST_P(DistanceBadInput, NeverBreaksThePageNorChangesOtherBoxes) {
     const platform::ComboBox pitch = box("pixelPitchBox");
     const auto others = states({"focalLengthBox", "featureSizeBox", "pixelsBox"});
     driver().enterOver(pitch, row.text);
-    const std::string kept = cutToLength(row.text, driver().lengthLimit(pitch));
+    const std::string kept =
+        cutToLength(driver().keptOfPaste(row.text), driver().lengthLimit(pitch));
     EXPECT_EQ(pitch.text(), kept);
     clickCalculate();
     EXPECT_EQ(box("distanceBox").text(), row.distance);

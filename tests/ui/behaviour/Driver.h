@@ -51,6 +51,9 @@ public:
     // Clicks into the field, selects all and pastes the text over it: for long texts and
     // texts no keyboard has keys for.
     virtual void enterOver(platform::Control field, std::string_view text) = 0;
+    // What a single-line field keeps of a text pasted into it, its length limit aside: a
+    // platform may stop at a line break.
+    virtual std::string keptOfPaste(std::string_view text) = 0;
     // Opens the list and clicks the item.
     virtual void chooseItem(platform::ComboBox box, int index) = 0;
     // Gives the control the focus, if it takes it, and presses the key wherever the focus is.
@@ -87,7 +90,8 @@ public:
     virtual void recordContext(std::function<std::string()> context) = 0;
 };
 
-// The driver of the binding that the test program was built with.
+// The driver of the binding that the test program was built with, which its main hands over.
 Driver& driver();
+void useDriver(Driver& driver);
 
 } // namespace behaviour

@@ -18,7 +18,6 @@ protected:
         driver().clearMessages();
         driver().recordContext({});
     }
-    void TearDown() override { driver().dismiss(window()); }
 
     CVelkCalcDlg& window() { return *m_window; }
     platform::TabControl tabControl() {
@@ -154,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TabSwitch,
 struct FocusedPage {
     std::string name;
     int index;
+    // Empty for the page itself or any of its controls: a page without tab stops is left to
+    // the platform's dialog manager, which may hand the focus on to its first control.
     std::string focused;
 };
 
@@ -165,14 +166,19 @@ TEST_P(TabFocus, GoesToTheNewPage) {
     driver().clickTab(tabControl(), row.index == 0 ? 1 : 0);
     driver().clickTab(tabControl(), row.index);
     EXPECT_TRUE(driver().isShown(page(row.index).window()));
-    EXPECT_EQ(nameOf(page(row.index), driver().focused()), row.focused);
+    const platform::Control focus = driver().focused();
+    if (row.focused.empty())
+        EXPECT_TRUE(focus == page(row.index).window() ||
+                    driver().parent(focus) == page(row.index).window());
+    else
+        EXPECT_EQ(nameOf(page(row.index), focus), row.focused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TabFocus,
                          testing::Values(FocusedPage{"Distance", 0, "calculateButton"},
                                          FocusedPage{"IFOV and FOV", 1, "pixelPitchBox"},
                                          FocusedPage{"Triangular Theorem", 2, "fovBox"},
-                                         FocusedPage{"About, the page itself", 3, "dialog"}),
+                                         FocusedPage{"About, a page without tab stops", 3, ""}),
                          RowName{});
 
 TEST_F(MainWindow, ClickingTheSelectedTabChangesNothing) {

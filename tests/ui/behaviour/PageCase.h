@@ -20,7 +20,6 @@ protected:
         driver().recordContext({});
         ASSERT_TRUE(driver().show(page()));
     }
-    void TearDown() override { driver().dismiss(page()); }
 
     Page& page() { return *m_page; }
     platform::Control control(std::string_view name) { return controlNamed(page(), name); }

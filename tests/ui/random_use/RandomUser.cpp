@@ -124,11 +124,15 @@ std::optional<Action> RandomUser::stepWithArrowKey(int page) {
     if (!index)
         return std::nullopt;
     const platform::ComboBox box = boxOf(page, *index);
+    // Where a step from no selection goes is the platform's own: Qt's list stays put going up,
+    // Windows' takes its first item.
+    if (box.selection() == platform::ComboBox::noSelection)
+        return std::nullopt;
     const bool down = below(m_random, 2) == 0;
     const int target = box.selection() + (down ? 1 : -1);
     driver().click(box);
     driver().pressKey(box, down ? Key::Down : Key::Up);
-    // Past either end of the list, or up from no selection, the key does nothing.
+    // Past either end of the list the key does nothing.
     if (target >= 0 && target < box.count())
         m_expected.chooseItem(page, *index, target);
     return Action{onPage(page, "click into " + nameOf(box) + ", press " + (down ? "Down" : "Up"))};
@@ -235,13 +239,16 @@ std::optional<std::size_t> RandomUser::enabledBox(int page) {
 }
 
 // Types the text, or pastes it over the field's text when no keyboard types it; answers what
-// the field then holds: the text, cut at the field's length limit.
+// the field then holds: the text, or what a paste keeps of it, cut at the field's length limit.
 std::string RandomUser::enter(platform::Control field, const std::string& text) {
-    if (typedByKeys(text))
+    std::string kept = text;
+    if (typedByKeys(text)) {
         driver().typeOver(field, text);
-    else
+    } else {
         driver().enterOver(field, text);
-    return behaviour::cutToLength(text, driver().lengthLimit(field));
+        kept = driver().keptOfPaste(text);
+    }
+    return behaviour::cutToLength(kept, driver().lengthLimit(field));
 }
 
 platform::Control RandomUser::focused() const {

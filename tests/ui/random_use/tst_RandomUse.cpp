@@ -51,6 +51,13 @@ std::string joined(const Lines& lines, const std::string& separator) {
     return text;
 }
 
+// Read where the windows live: hundreds of reads, each a message to the window's thread.
+WindowState shownWindow(CVelkCalcDlg& window) {
+    WindowState state;
+    behaviour::driver().inWindowThread([&] { state = readWindow(window); });
+    return state;
+}
+
 // What holds after every action, whatever it was.
 Lines checkAlways(const WindowState& shown) {
     Lines faults;
@@ -97,14 +104,14 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
 
     behaviour::WindowThreadDialog<CVelkCalcDlg> window;
     ASSERT_TRUE(driver.show(*window));
-    ExpectedWindow expected(readWindow(*window));
+    ExpectedWindow expected(shownWindow(*window));
     RandomUser user(*window, expected, seed);
     std::deque<std::string> recent;
     int calculations = 0;
     int messagesAnswered = 0;
 
     for (int done = 0; done < actions; ++done) {
-        const WindowState before = readWindow(*window);
+        const WindowState before = shownWindow(*window);
         expected.beginAction();
         driver.clearMessages();
         const Action action = user.act();
@@ -113,7 +120,7 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
             recent.pop_front();
 
         const Lines messages = behaviour::textsOf(driver.messages());
-        Lines faults = checkAction(action, before, readWindow(*window), expected, messages);
+        Lines faults = checkAction(action, before, shownWindow(*window), expected, messages);
         if (testing::Test::HasFailure())
             faults.emplace_back("the action could not be carried out");
         if (!faults.empty()) {
@@ -125,13 +132,11 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
             report.emplace_back("the last actions:");
             for (const std::string& earlier : recent)
                 report.push_back("  " + earlier);
-            driver.dismiss(*window);
             FAIL() << joined(report, "\n");
         }
         calculations += action.calculatedPage ? 1 : 0;
         messagesAnswered += int(messages.size());
     }
-    driver.dismiss(*window);
     // Straight to the log, which ctest keeps for a passing test.
     std::printf("random use: %d actions, seed %llu: %d calculations, %d messages answered, "
                 "no fault\n",

@@ -129,6 +129,10 @@ void QtDriver::enterOver(platform::Control field, std::string_view text) {
     user::pasteOver(widget(field), textOf(text));
 }
 
+std::string QtDriver::keptOfPaste(std::string_view text) {
+    return std::string(text);
+}
+
 void QtDriver::chooseItem(platform::ComboBox box, int index) {
     returnToWindow();
     user::chooseItem(*qobject_cast<QComboBox*>(&widget(box)), index);

@@ -20,6 +20,7 @@ public:
     void click(platform::Control control) override;
     void typeOver(platform::Control field, std::string_view text) override;
     void enterOver(platform::Control field, std::string_view text) override;
+    std::string keptOfPaste(std::string_view text) override;
     void chooseItem(platform::ComboBox box, int index) override;
     void pressKey(platform::Control control, Key key) override;
     void clickTab(platform::TabControl tabs, int index) override;
