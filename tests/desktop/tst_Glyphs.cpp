@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QRawFont>
 #include <QTabBar>
 #include <QTest>
@@ -17,7 +19,7 @@
 #include "platform/qt/ComboBoxWidget.h"
 #include "platform/qt/EmbeddedFace.h"
 #include "tests/ui/MainWindowFixture.h"
-#include "tests/ui/UserActions.h"
+#include "tests/ui/behaviour/qt/UserActions.h"
 
 namespace {
 
@@ -96,19 +98,23 @@ QString typeable() {
     return text;
 }
 
-// Checks each message box as it shows, before the fixture's watcher answers it.
+// Checks each message box as it shows, notes its text and answers it.
 class MessageGlyphs : public QObject {
 public:
     MessageGlyphs() { qApp->installEventFilter(this); }
     ~MessageGlyphs() override { qApp->removeEventFilter(this); }
 
+    QStringList texts;
     QStringList faults;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show)
+        if (box && event->type() == QEvent::Show) {
+            texts << box->text();
             faults << ::faults(textsWithin(*box));
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -144,15 +150,15 @@ private Q_SLOTS:
     }
 
     void bothMessagesDrawEveryTextWithTheProgramsFace() {
-        MainWindowFixture fixture;
         MessageGlyphs glyphs;
+        MainWindowFixture fixture;
         QVERIFY(fixture.show());
         QWidget& page = fixture.page(0);
         // The result distance is the start unknown; a second one is one too many.
         user::chooseItem(*page.findChild<QComboBox*>("focalLengthBox"), 0);
         user::typeOver(*page.findChild<QLineEdit*>("lengthField"), "abc");
         user::click(*page.findChild<QAbstractButton*>("calculateButton"));
-        QCOMPARE(fixture.messages().texts(),
+        QCOMPARE(glyphs.texts,
                  QStringList({"Please enter a number.", "Only one result！"}));
         QVERIFY2(glyphs.faults.isEmpty(), qPrintable(glyphs.faults.join('\n')));
     }

@@ -3,16 +3,13 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <array>
-#include <functional>
 
-#include "MessageWatcher.h"
 #include "app/CVelkCalcDlg.h"
 #include "platform/qt/Native.h"
 #include "platform/qt/TabControlWidget.h"
 
-// The main window with its four pages, every message box answered and recorded.
+// The main window with its four pages.
 class MainWindowFixture {
 public:
     MainWindowFixture() : m_shown(platform::widgetOf(m_window)) { m_window.create(); }
@@ -24,21 +21,8 @@ public:
         return QTest::qWaitForWindowActive(&m_shown);
     }
 
-    // Runs the window modally; `script` runs once the window is active. A window still open
-    // when the script is done is closed, so the run always ends. Answers the run's result.
-    int runModal(std::function<void()> script) {
-        QTimer::singleShot(0, &m_shown, [this, script = std::move(script)] {
-            if (QTest::qWaitForWindowActive(&m_shown))
-                script();
-            if (m_shown.isVisible())
-                m_shown.close();
-        });
-        return m_window.doModal();
-    }
-
     CVelkCalcDlg& dialog() { return m_window; }
     QWidget& window() { return m_shown; }
-    MessageWatcher& messages() { return m_messages; }
     platform::TabControlWidget& tabControl() {
         return *found<platform::TabControlWidget>("tabControl");
     }
@@ -67,8 +51,6 @@ private:
         return widget;
     }
 
-    // Declared first so that it outlives the window: a message box must never block a test.
-    MessageWatcher m_messages;
     CVelkCalcDlg m_window;
     QWidget& m_shown;
 };

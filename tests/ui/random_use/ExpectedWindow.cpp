@@ -14,15 +14,15 @@ constexpr int fieldDigits = 15;
 
 ExpectedWindow::ExpectedWindow(const WindowState& start) : m_state(start) {
     for (int index = 0; index < CalculatorPageCount; ++index) {
-        for (const QString& field : page(index).fields)
-            m_fieldValues[static_cast<std::size_t>(index)].push_back(
-                model::leadingNumber(field.toStdString()));
+        for (const std::string& field : page(index).fields)
+            m_fieldValues[static_cast<std::size_t>(index)].push_back(model::leadingNumber(field));
     }
 }
 
 void ExpectedWindow::selectTab(int tab) {
     m_state.tab = tab;
-    m_state.shownPages = QString("0000").replace(tab, 1, QLatin1Char('1'));
+    m_state.shownPages = "0000";
+    m_state.shownPages[static_cast<std::size_t>(tab)] = '1';
 }
 
 void ExpectedWindow::chooseItem(int index, std::size_t box, int item) {
@@ -31,13 +31,13 @@ void ExpectedWindow::chooseItem(int index, std::size_t box, int item) {
     chosen.text = chosen.items.at(item);
 }
 
-void ExpectedWindow::type(int index, std::size_t box, const QString& text) {
+void ExpectedWindow::type(int index, std::size_t box, const std::string& text) {
     BoxState& typed = page(index).boxes.at(box);
     typed.selection = model::QuantityBox::noSelection;
     typed.text = text;
 }
 
-void ExpectedWindow::typeIntoField(int index, std::size_t field, const QString& text) {
+void ExpectedWindow::typeIntoField(int index, std::size_t field, const std::string& text) {
     page(index).fields.at(field) = text;
 }
 
@@ -48,7 +48,7 @@ void ExpectedWindow::calculate(int index) {
         boxes.push_back(box.toModel());
     const model::Calculation calculation = describe(index).calculate(boxes);
     if (calculation.onlyOneResult) {
-        m_messages << QStringLiteral("Only one result！");
+        m_messages.emplace_back("Only one result！");
         if (describe(index).writesFieldsAfterMessage)
             writeFields(index);
         return;
@@ -73,17 +73,16 @@ void ExpectedWindow::getFeatureSize() {
 
 void ExpectedWindow::writeResult(BoxState& box, const std::string& text) {
     box.selection = model::QuantityBox::noSelection;
-    box.text = QString::fromStdString(text);
+    box.text = text;
 }
 
 // The first field without a number stops the reading, with the dialog manager's message.
 void ExpectedWindow::readFields(int index) {
     std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
     for (std::size_t field = 0; field < values.size(); ++field) {
-        const model::LeadingNumber number =
-            model::scanLeadingNumber(page(index).fields[field].toStdString());
+        const model::LeadingNumber number = model::scanLeadingNumber(page(index).fields[field]);
         if (!number.found) {
-            m_messages << QStringLiteral("Please enter a number.");
+            m_messages.emplace_back("Please enter a number.");
             return;
         }
         values[field] = number.value;
@@ -93,8 +92,7 @@ void ExpectedWindow::readFields(int index) {
 void ExpectedWindow::writeFields(int index) {
     const std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
     for (std::size_t field = 0; field < values.size(); ++field)
-        page(index).fields[field] =
-            QString::fromStdString(model::formatSignificant(values[field], fieldDigits));
+        page(index).fields[field] = model::formatSignificant(values[field], fieldDigits);
 }
 
 } // namespace random_use

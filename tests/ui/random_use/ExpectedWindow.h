@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "WindowState.h"
@@ -17,7 +17,7 @@ public:
     explicit ExpectedWindow(const WindowState& start);
 
     const WindowState& state() const { return m_state; }
-    const QStringList& messages() const { return m_messages; }
+    const std::vector<std::string>& messages() const { return m_messages; }
     // The feature size's length and width as last accepted by the distance page.
     double length() const { return m_fieldValues[DistancePage][0]; }
     double width() const { return m_fieldValues[DistancePage][1]; }
@@ -26,8 +26,8 @@ public:
     void beginAction() { m_messages.clear(); }
     void selectTab(int tab);
     void chooseItem(int page, std::size_t box, int item);
-    void type(int page, std::size_t box, const QString& text);
-    void typeIntoField(int page, std::size_t field, const QString& text);
+    void type(int page, std::size_t box, const std::string& text);
+    void typeIntoField(int page, std::size_t field, const std::string& text);
     void calculate(int page);
     void getFeatureSize();
 
@@ -39,7 +39,7 @@ private:
 
     WindowState m_state;
     std::array<std::vector<double>, CalculatorPageCount> m_fieldValues;
-    QStringList m_messages;
+    std::vector<std::string> m_messages;
 };
 
 } // namespace random_use

@@ -7,30 +7,38 @@
 namespace random_use {
 namespace {
 
-constexpr qsizetype longLength = 100'000;
+constexpr std::size_t longLength = 100'000;
 // Longer texts are not typed key by key: that would take the run's time for little gain.
-constexpr qsizetype longestTypedByKeys = 40;
+constexpr std::size_t longestTypedByKeys = 40;
 
 bool chance(Random& random, int percent) {
     return below(random, 100) < percent;
 }
 
 template <std::size_t Count>
-QString pick(Random& random, const std::array<const char*, Count>& texts) {
-    return QString::fromUtf8(texts[static_cast<std::size_t>(below(random, int(Count)))]);
+std::string pick(Random& random, const std::array<const char*, Count>& texts) {
+    return texts[static_cast<std::size_t>(below(random, int(Count)))];
 }
 
-QString digits(Random& random, int most) {
-    QString text;
+std::string digits(Random& random, int most) {
+    std::string text;
     for (int count = below(random, most + 1); count > 0; --count)
-        text += QChar('0' + below(random, 10));
+        text += static_cast<char>('0' + below(random, 10));
     return text;
 }
 
-QString number(Random& random) {
+std::string repeated(std::size_t count, const std::string& piece) {
+    std::string text;
+    text.reserve(count * piece.size());
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+std::string number(Random& random) {
     static const std::array<const char*, 4> blanks{" ", "  ", "\t", "\n"};
     static const std::array<const char*, 4> exponentLetters{"e", "E", "d", "D"};
-    QString text;
+    std::string text;
     if (chance(random, 10))
         text += pick(random, blanks);
     if (chance(random, 30))
@@ -47,33 +55,33 @@ QString number(Random& random) {
     return text;
 }
 
-QString trailingWord(Random& random) {
+std::string trailingWord(Random& random) {
     static const std::array<const char*, 10> words{"Human", "km", "abc", " 12", ".5",
                                                    "e",     "d+", "..3", "-",   "Result"};
     return pick(random, words);
 }
 
-QString readerTraps(Random& random) {
+std::string readerTraps(Random& random) {
     static const std::array<const char*, 16> traps{
         "",    "+",   "-",    "+-", ".",   "-.",     "e5",        ".e1",
         "inf", "nan", "0x10", "1e", "1e+", "Result", "1.65Human", "4.0Vessel"};
     return pick(random, traps);
 }
 
-QString longText(Random& random) {
+std::string longText(Random& random) {
     switch (below(random, 4)) {
     case 0:
-        return QString(longLength, QChar('9'));
+        return std::string(longLength, '9');
     case 1:
-        return "0." + QString(longLength - 3, QChar('0')) + '1';
+        return "0." + std::string(longLength - 3, '0') + '1';
     case 2:
-        return '1' + QString(longLength - 6, QChar('0')) + "e-400";
+        return '1' + std::string(longLength - 6, '0') + "e-400";
     default:
-        return QString(longLength, QChar(u'雅'));
+        return repeated(longLength, "雅");
     }
 }
 
-QString nonAscii(Random& random) {
+std::string nonAscii(Random& random) {
     static const std::array<const char*, 14> pieces{"１２",   "٣٫٥",    "½",      "²",  "−5",
                                                     "µ",      "°",      "雅黑",   "！", "🙂",
                                                     "\u00a0", "\u2003", "\ufeff", "é"};
@@ -81,18 +89,18 @@ QString nonAscii(Random& random) {
                               : number(random) + pick(random, pieces);
 }
 
-QString controlCharacters(Random& random) {
-    static const std::array<char16_t, 9> controls{u'\t',   u'\n',   u'\r',   u'\v', u'\f',
-                                                  u'\x01', u'\x1b', u'\x7f', u'\0'};
-    QString text = number(random);
-    const qsizetype at = below(random, int(text.size()) + 1);
-    text.insert(at, QChar(controls[static_cast<std::size_t>(below(random, int(controls.size())))]));
+std::string controlCharacters(Random& random) {
+    static const std::array<char, 9> controls{'\t',   '\n',   '\r',   '\v', '\f',
+                                              '\x01', '\x1b', '\x7f', '\0'};
+    std::string text = number(random);
+    const auto at = static_cast<std::size_t>(below(random, int(text.size()) + 1));
+    text.insert(at, 1, controls[static_cast<std::size_t>(below(random, int(controls.size())))]);
     return text;
 }
 
 } // namespace
 
-QString randomText(Random& random) {
+std::string randomText(Random& random) {
     const int kind = below(random, 100);
     if (kind < 45)
         return number(random);
@@ -107,11 +115,11 @@ QString randomText(Random& random) {
     return longText(random);
 }
 
-bool typedByKeys(const QString& text) {
+bool typedByKeys(const std::string& text) {
     if (text.size() > longestTypedByKeys)
         return false;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e)
             return false;
     }
     return true;

@@ -1,57 +1,43 @@
 #include "RandomUser.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <array>
+#include <cstring>
 #include <utility>
 
-#include "MainWindowFixture.h"
+#include "DialogControls.h"
+#include "Driver.h"
 #include "RandomText.h"
-#include "UserActions.h"
-#include "platform/qt/ComboBoxWidget.h"
+#include "app/CVelkCalcDlg.h"
+#include "resources/templates/Templates.h"
 
 namespace random_use {
 namespace {
 
-platform::ComboBoxWidget& boxOf(MainWindowFixture& fixture, int page, std::size_t box) {
-    return *fixture.page(page).findChild<platform::ComboBoxWidget*>(describe(page).boxNames[box]);
-}
+using behaviour::driver;
+using behaviour::Key;
 
-QString quoted(const QString& text) {
+std::string quoted(const std::string& text) {
     return '"' + shortened(text) + '"';
 }
 
-QString onPage(int page, const QString& what) {
-    return QString("%1 page: %2").arg(describe(page).title, what);
+std::string onPage(int page, const std::string& what) {
+    return std::string(describe(page).title) + " page: " + what;
 }
 
-// The calculator page that holds the widget, also inside one of its drop-down lists; -1 for
-// none.
-int pageOf(MainWindowFixture& fixture, const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        for (int page = 0; page < CalculatorPageCount; ++page) {
-            if (widget == &fixture.page(page))
-                return page;
-        }
+bool isReadOnly(const platform::Dialog& page, const char* name) {
+    for (const platform::ControlTemplate& control : page.dialogTemplate().controls) {
+        if (std::strcmp(control.name, name) == 0)
+            return (control.styles & platform::style::readOnly) != 0;
     }
-    return -1;
-}
-
-QString nameOf(const QWidget* widget) {
-    return widget->objectName().isEmpty() ? QString(widget->metaObject()->className())
-                                          : widget->objectName();
+    return false;
 }
 
 } // namespace
 
-RandomUser::RandomUser(MainWindowFixture& fixture, ExpectedWindow& expected, std::uint64_t seed)
-    : m_fixture(fixture), m_expected(expected), m_random(seed) {}
+RandomUser::RandomUser(CVelkCalcDlg& window, ExpectedWindow& expected, std::uint64_t seed)
+    : m_window(window), m_expected(expected), m_random(seed) {}
 
 Action RandomUser::act() {
-    returnToWindow();
     // Calculations and entries are what users do most; some actions apply on certain pages
     // only, and another is drawn when the shown page has no use for the one drawn.
     static constexpr std::array<std::pair<Kind, int>, 11> weights{{
@@ -97,7 +83,8 @@ std::optional<Action> RandomUser::tryAct(Kind kind) {
         break;
     }
     // The other actions use the controls of the calculator page shown.
-    const int page = m_fixture.tabControl().currentIndex();
+    const int page =
+        platform::TabControl(m_window.control(templates::window::TabControl)).currentIndex();
     if (page >= CalculatorPageCount)
         return std::nullopt;
     switch (kind) {
@@ -124,38 +111,41 @@ std::optional<Action> RandomUser::chooseItem(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
+    const platform::ComboBox box = boxOf(page, *index);
     // "Result" often, so that two or more boxes are at it often enough.
     const int item = below(m_random, 100) < 40 ? 0 : below(m_random, box.count());
-    user::chooseItem(box, item);
+    driver().chooseItem(box, item);
     m_expected.chooseItem(page, *index, item);
-    return Action{onPage(page, QString("choose item %1 of %2").arg(item).arg(nameOf(&box)))};
+    return Action{onPage(page, "choose item " + std::to_string(item) + " of " + nameOf(box))};
 }
 
 std::optional<Action> RandomUser::stepWithArrowKey(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
+    const platform::ComboBox box = boxOf(page, *index);
+    // Where a step from no selection goes is the platform's own: Qt's list stays put going up,
+    // Windows' takes its first item.
+    if (box.selection() == platform::ComboBox::noSelection)
+        return std::nullopt;
     const bool down = below(m_random, 2) == 0;
     const int target = box.selection() + (down ? 1 : -1);
-    QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
-    QTest::keyClick(focused(), down ? Qt::Key_Down : Qt::Key_Up);
-    // Past either end of the list, or up from no selection, the key does nothing.
+    driver().click(box);
+    driver().pressKey(box, down ? Key::Down : Key::Up);
+    // Past either end of the list the key does nothing.
     if (target >= 0 && target < box.count())
         m_expected.chooseItem(page, *index, target);
-    return Action{
-        onPage(page, QString("click into %1, press %2").arg(nameOf(&box), down ? "Down" : "Up"))};
+    return Action{onPage(page, "click into " + nameOf(box) + ", press " + (down ? "Down" : "Up"))};
 }
 
 std::optional<Action> RandomUser::typeIntoBox(int page) {
     const std::optional<std::size_t> index = enabledBox(page);
     if (!index)
         return std::nullopt;
-    platform::ComboBoxWidget& box = boxOf(m_fixture, page, *index);
-    const QString text = randomText(m_random);
+    const platform::ComboBox box = boxOf(page, *index);
+    const std::string text = randomText(m_random);
     m_expected.type(page, *index, enter(box, text));
-    return Action{onPage(page, QString("enter %1 into %2").arg(quoted(text), nameOf(&box)))};
+    return Action{onPage(page, "enter " + quoted(text) + " into " + nameOf(box))};
 }
 
 std::optional<Action> RandomUser::typeIntoField(int page) {
@@ -163,28 +153,28 @@ std::optional<Action> RandomUser::typeIntoField(int page) {
     if (names.empty())
         return std::nullopt;
     const auto index = static_cast<std::size_t>(below(m_random, int(names.size())));
-    auto& field = *m_fixture.page(page).findChild<QLineEdit*>(names[index]);
-    const QString text = randomText(m_random);
-    const QString entered = enter(field, text);
-    if (!field.isReadOnly())
+    const platform::Dialog& dialog = m_window.page(page);
+    const platform::Control field = behaviour::controlNamed(dialog, names[index]);
+    const std::string text = randomText(m_random);
+    const std::string entered = enter(field, text);
+    if (!isReadOnly(dialog, names[index]))
         m_expected.typeIntoField(page, index, entered);
-    return Action{onPage(page, QString("enter %1 into %2").arg(quoted(text), nameOf(&field)))};
+    return Action{onPage(page, "enter " + quoted(text) + " into " + names[index])};
 }
 
 Action RandomUser::clickCalculate(int page) {
-    user::click(*m_fixture.page(page).findChild<QPushButton*>("calculateButton"));
+    driver().click(behaviour::controlNamed(m_window.page(page), "calculateButton"));
     m_expected.calculate(page);
     return {onPage(page, "click Calculate"), page};
 }
 
 Action RandomUser::pressEnter() {
-    QWidget* target = focused();
-    const int page = pageOf(m_fixture, target);
+    const platform::Control target = focused();
+    const int page = pageOf(target);
     const bool keypad = below(m_random, 2) == 0;
-    QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return,
-                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    Action action{
-        QString("press %1 on %2").arg(keypad ? "keypad Enter" : "Return", nameOf(target))};
+    driver().pressKey(target, keypad ? Key::KeypadEnter : Key::Return);
+    Action action{std::string("press ") + (keypad ? "keypad Enter" : "Return") + " on " +
+                  nameOf(target)};
     if (page >= 0) {
         m_expected.calculate(page);
         action.calculatedPage = page;
@@ -193,50 +183,54 @@ Action RandomUser::pressEnter() {
 }
 
 Action RandomUser::pressEscape() {
-    QWidget* target = focused();
-    QTest::keyClick(target, Qt::Key_Escape);
-    return {QString("press Escape on %1").arg(nameOf(target))};
+    const platform::Control target = focused();
+    driver().pressKey(target, Key::Escape);
+    return {"press Escape on " + nameOf(target)};
 }
 
 Action RandomUser::getFeatureSize() {
-    user::click(*m_fixture.page(DistancePage).findChild<QPushButton*>("getFeatureSizeButton"));
+    driver().click(behaviour::controlNamed(m_window.page(DistancePage), "getFeatureSizeButton"));
     m_expected.getFeatureSize();
     return {onPage(DistancePage, "click Get Feature size"), std::nullopt, true};
 }
 
 Action RandomUser::switchTab() {
     const int tab = below(m_random, CVelkCalcDlg::pageCount);
-    m_fixture.clickTab(tab);
+    driver().clickTab(platform::TabControl(m_window.control(templates::window::TabControl)), tab);
     m_expected.selectTab(tab);
-    return {QString("click tab %1").arg(tab)};
+    return {"click tab " + std::to_string(tab)};
 }
 
 Action RandomUser::moveFocus() {
-    QWidget* target = focused();
+    const platform::Control target = focused();
     const bool forward = below(m_random, 2) == 0;
-    QTest::keyClick(target, forward ? Qt::Key_Tab : Qt::Key_Backtab,
-                    forward ? Qt::NoModifier : Qt::ShiftModifier);
-    return {QString("press %1 on %2").arg(forward ? "Tab" : "Shift+Tab", nameOf(target))};
+    driver().pressKey(target, forward ? Key::Tab : Key::Backtab);
+    return {std::string("press ") + (forward ? "Tab" : "Shift+Tab") + " on " + nameOf(target)};
 }
 
 std::optional<Action> RandomUser::clickDisabledBox(int page) {
-    std::vector<platform::ComboBoxWidget*> disabled;
+    std::vector<platform::ComboBox> disabled;
     for (std::size_t index = 0; index < describe(page).boxNames.size(); ++index) {
-        if (!boxOf(m_fixture, page, index).isEnabled())
-            disabled.push_back(&boxOf(m_fixture, page, index));
+        if (!driver().isEnabled(boxOf(page, index)))
+            disabled.push_back(boxOf(page, index));
     }
     if (disabled.empty())
         return std::nullopt;
-    platform::ComboBoxWidget& box =
-        *disabled[static_cast<std::size_t>(below(m_random, int(disabled.size())))];
-    user::click(box);
-    return Action{onPage(page, QString("click the disabled %1").arg(nameOf(&box)))};
+    const platform::ComboBox box =
+        disabled[static_cast<std::size_t>(below(m_random, int(disabled.size())))];
+    driver().click(box);
+    return Action{onPage(page, "click the disabled " + nameOf(box))};
+}
+
+platform::ComboBox RandomUser::boxOf(int page, std::size_t box) const {
+    return platform::ComboBox(
+        behaviour::controlNamed(m_window.page(page), describe(page).boxNames[box]));
 }
 
 std::optional<std::size_t> RandomUser::enabledBox(int page) {
     std::vector<std::size_t> enabled;
     for (std::size_t index = 0; index < describe(page).boxNames.size(); ++index) {
-        if (boxOf(m_fixture, page, index).isEnabled())
+        if (driver().isEnabled(boxOf(page, index)))
             enabled.push_back(index);
     }
     if (enabled.empty())
@@ -245,34 +239,43 @@ std::optional<std::size_t> RandomUser::enabledBox(int page) {
 }
 
 // Types the text, or pastes it over the field's text when no keyboard types it; answers what
-// the field then holds: the text, cut at the field's length limit.
-QString RandomUser::enter(QWidget& field, const QString& text) {
+// the field then holds: the text, or what a paste keeps of it, cut at the field's length limit.
+std::string RandomUser::enter(platform::Control field, const std::string& text) {
+    std::string kept = text;
     if (typedByKeys(text)) {
-        user::typeOver(field, text);
+        driver().typeOver(field, text);
     } else {
-        QGuiApplication::clipboard()->setText(text);
-        field.setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        driver().enterOver(field, text);
+        kept = driver().keptOfPaste(text);
     }
-    auto* box = qobject_cast<QComboBox*>(&field);
-    const QLineEdit* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(&field);
-    return text.left(edit->maxLength());
+    return behaviour::cutToLength(kept, driver().lengthLimit(field));
 }
 
-// A window manager activates the window again when a message box over it closes; the
-// offscreen platform does not.
-void RandomUser::returnToWindow() {
-    QWidget& window = m_fixture.window();
-    if (window.isActiveWindow())
-        return;
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+platform::Control RandomUser::focused() const {
+    const platform::Control control = driver().focused();
+    return control ? control : m_window.window();
 }
 
-QWidget* RandomUser::focused() {
-    QWidget* widget = QApplication::focusWidget();
-    return widget ? widget : &m_fixture.window();
+int RandomUser::pageOf(platform::Control control) const {
+    for (int page = 0; page < CalculatorPageCount; ++page) {
+        if (!behaviour::nameOf(m_window.page(page), control).empty())
+            return page;
+    }
+    return -1;
+}
+
+std::string RandomUser::nameOf(platform::Control control) const {
+    for (int page = 0; page < CVelkCalcDlg::pageCount; ++page) {
+        const std::string name = behaviour::nameOf(m_window.page(page), control);
+        if (name == "dialog")
+            return "page " + std::to_string(page);
+        if (!name.empty())
+            return name;
+    }
+    const std::string name = behaviour::nameOf(m_window, control);
+    if (name == "dialog")
+        return "the window";
+    return name.empty() ? "an unnamed control" : name;
 }
 
 } // namespace random_use

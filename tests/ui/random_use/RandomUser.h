@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "ExpectedWindow.h"
 #include "RandomChoice.h"
+#include "platform/ComboBox.h"
 
-class MainWindowFixture;
-class QWidget;
+class CVelkCalcDlg;
 
 namespace random_use {
 
 // What one action did, for the checks and for a report.
 struct Action {
-    Action(QString description, std::optional<int> calculatedPage = std::nullopt,
+    Action(std::string description, std::optional<int> calculatedPage = std::nullopt,
            bool gotFeatureSize = false)
         : description(std::move(description)), calculatedPage(calculatedPage),
           gotFeatureSize(gotFeatureSize) {}
 
-    QString description;
+    std::string description;
     std::optional<int> calculatedPage; // the page whose calculation it ran, if any
     bool gotFeatureSize;
 };
@@ -29,7 +29,7 @@ struct Action {
 // keyboard, on whatever page is shown; tells the expected window what each should do.
 class RandomUser {
 public:
-    RandomUser(MainWindowFixture& fixture, ExpectedWindow& expected, std::uint64_t seed);
+    RandomUser(CVelkCalcDlg& window, ExpectedWindow& expected, std::uint64_t seed);
 
     Action act();
 
@@ -61,13 +61,17 @@ private:
     Action moveFocus();
     std::optional<Action> clickDisabledBox(int page);
 
+    platform::ComboBox boxOf(int page, std::size_t box) const;
     // A box of the page that the user can use, by its index in the page's model.
     std::optional<std::size_t> enabledBox(int page);
-    QString enter(QWidget& field, const QString& text);
-    void returnToWindow();
-    QWidget* focused();
+    std::string enter(platform::Control field, const std::string& text);
+    // The focused control, or the window when nothing has the focus.
+    platform::Control focused() const;
+    // The calculator page that holds the control; -1 for none.
+    int pageOf(platform::Control control) const;
+    std::string nameOf(platform::Control control) const;
 
-    MainWindowFixture& m_fixture;
+    CVelkCalcDlg& m_window;
     ExpectedWindow& m_expected;
     Random m_random;
 };

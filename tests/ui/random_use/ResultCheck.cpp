@@ -1,8 +1,9 @@
 #include "ResultCheck.h"
 
-#include <QRegularExpression>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "pages/model/CoverageEquation.h"
 #include "pages/model/DistanceEquation.h"
@@ -22,36 +23,52 @@ struct Result {
     int decimals;
 };
 
-// Empty when the text shows the exact value rounded to the decimals.
-QString misreading(const QString& text, double exact, int decimals) {
-    if (!std::isfinite(exact)) {
-        const QString word = std::isnan(exact) ? "nan" : exact < 0 ? "-inf" : "inf";
-        return text == word ? QString() : QString("shows \"%1\" for %2").arg(text, word);
+std::string precisely(double value) {
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+// An optional minus, digits, a point and exactly `decimals` digits.
+bool isFixedPoint(const std::string& text, int decimals) {
+    const std::size_t start = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = text.find('.', start);
+    if (point == std::string::npos || point == start ||
+        text.size() - point - 1 != static_cast<std::size_t>(decimals))
+        return false;
+    for (std::size_t at = start; at < text.size(); ++at) {
+        if (at != point && !std::isdigit(static_cast<unsigned char>(text[at])))
+            return false;
     }
-    const QRegularExpression fixedPoint(QString("^-?[0-9]+\\.[0-9]{%1}$").arg(decimals));
-    if (!fixedPoint.match(text).hasMatch())
-        return QString("shows \"%1\", not %2 decimals of %3")
-            .arg(shortened(text))
-            .arg(decimals)
-            .arg(exact, 0, 'g', 17);
-    const std::string bytes = text.toStdString();
+    return true;
+}
+
+// Empty when the text shows the exact value rounded to the decimals.
+std::string misreading(const std::string& text, double exact, int decimals) {
+    if (!std::isfinite(exact)) {
+        const std::string word = std::isnan(exact) ? "nan" : exact < 0 ? "-inf" : "inf";
+        return text == word ? std::string() : "shows \"" + text + "\" for " + word;
+    }
+    if (!isFixedPoint(text, decimals))
+        return "shows \"" + shortened(text) + "\", not " + std::to_string(decimals) +
+               " decimals of " + precisely(exact);
     double shown = 0;
-    std::from_chars(bytes.data(), bytes.data() + bytes.size(), shown);
-    if (model::leadingNumber(bytes) != shown)
-        return QString("shows \"%1\", which reads back as %2")
-            .arg(text)
-            .arg(model::leadingNumber(bytes), 0, 'g', 17);
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (model::leadingNumber(text) != shown)
+        return "shows \"" + text + "\", which reads back as " +
+               precisely(model::leadingNumber(text));
     // Half a unit of the last decimal, and what the first rounding to 17 digits may add.
     const double allowed = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + 1e-15 * std::fabs(exact);
     if (!(std::fabs(shown - exact) <= allowed))
-        return QString("shows \"%1\" for %2").arg(text).arg(exact, 0, 'g', 17);
+        return "shows \"" + text + "\" for " + precisely(exact);
     return {};
 }
 
 std::vector<double> valuesOf(const PageState& page) {
     std::vector<double> values;
     for (const BoxState& box : page.boxes)
-        values.push_back(model::leadingNumber(box.text.toStdString()));
+        values.push_back(model::leadingNumber(box.text));
     return values;
 }
 
@@ -83,7 +100,7 @@ std::vector<Result> ifovResults(std::size_t unknown, const std::vector<double>& 
     const double ifov =
         firstRowUnknown ? fov * milliradiansPerDegreeStated / pixels : pitch / focal;
     const int ifovDecimals = firstRowUnknown ? 1 : 3;
-    const double written = model::leadingNumber(after.boxes[FirstIfov].text.toStdString());
+    const double written = model::leadingNumber(after.boxes[FirstIfov].text);
     std::vector<Result> results{{FirstIfov, ifov, ifovDecimals}, {SecondIfov, ifov, ifovDecimals}};
     switch (unknown) {
     case PixelPitch:
@@ -119,8 +136,8 @@ constexpr std::size_t defaultUnknown[CalculatorPageCount] = {
 
 } // namespace
 
-QStringList checkCalculation(int page, const PageState& before, const PageState& after,
-                             bool messageShown) {
+std::vector<std::string> checkCalculation(int page, const PageState& before, const PageState& after,
+                                          bool messageShown) {
     std::vector<std::size_t> atResult;
     for (std::size_t box = 0; box < before.boxes.size(); ++box) {
         if (before.boxes[box].atResult())
@@ -128,7 +145,7 @@ QStringList checkCalculation(int page, const PageState& before, const PageState&
     }
     if (atResult.size() >= 2) {
         if (!messageShown)
-            return {QString("%1 boxes at \"Result\" and no message").arg(atResult.size())};
+            return {std::to_string(atResult.size()) + " boxes at \"Result\" and no message"};
         if (after.boxes != before.boxes)
             return {"a box changed although the message was shown"};
         return {};
@@ -141,32 +158,33 @@ QStringList checkCalculation(int page, const PageState& before, const PageState&
     const std::vector<Result> results = page == DistancePage ? distanceResults(unknown, values)
                                         : page == IfovPage   ? ifovResults(unknown, values, after)
                                                              : coverageResults(unknown, values);
-    QStringList faults;
+    const std::vector<const char*>& names = describe(page).boxNames;
+    std::vector<std::string> faults;
     std::vector<bool> written(before.boxes.size(), false);
     for (const Result& result : results) {
         written[result.box] = true;
         const BoxState& box = after.boxes[result.box];
-        const QString fault = misreading(box.text, result.exact, result.decimals);
-        if (!fault.isEmpty())
-            faults << QString("%1: %2").arg(describe(page).boxNames[result.box], fault);
+        const std::string fault = misreading(box.text, result.exact, result.decimals);
+        if (!fault.empty())
+            faults.push_back(std::string(names[result.box]) + ": " + fault);
         if (box.selection != model::QuantityBox::noSelection)
-            faults << QString("%1 keeps a selection").arg(describe(page).boxNames[result.box]);
+            faults.push_back(std::string(names[result.box]) + " keeps a selection");
     }
     for (std::size_t box = 0; box < before.boxes.size(); ++box) {
         if (!written[box] && after.boxes[box] != before.boxes[box])
-            faults << QString("%1 changed, but the page solved for %2")
-                          .arg(describe(page).boxNames[box], describe(page).boxNames[unknown]);
+            faults.push_back(std::string(names[box]) + " changed, but the page solved for " +
+                             names[unknown]);
     }
     return faults;
 }
 
-QStringList checkFeatureSize(double length, double width, const BoxState& written) {
-    QStringList faults;
-    const QString fault = misreading(written.text, std::sqrt(width * length), 3);
-    if (!fault.isEmpty())
-        faults << "featureSizeBox: " + fault;
+std::vector<std::string> checkFeatureSize(double length, double width, const BoxState& written) {
+    std::vector<std::string> faults;
+    const std::string fault = misreading(written.text, std::sqrt(width * length), 3);
+    if (!fault.empty())
+        faults.push_back("featureSizeBox: " + fault);
     if (written.selection != model::QuantityBox::noSelection)
-        faults << "featureSizeBox keeps a selection";
+        faults.push_back("featureSizeBox keeps a selection");
     return faults;
 }
 

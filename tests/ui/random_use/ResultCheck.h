@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "WindowState.h"
 
@@ -14,8 +15,8 @@
 namespace random_use {
 
 // One line per fault; empty when all is well.
-QStringList checkCalculation(int page, const PageState& before, const PageState& after,
-                             bool messageShown);
-QStringList checkFeatureSize(double length, double width, const BoxState& written);
+std::vector<std::string> checkCalculation(int page, const PageState& before, const PageState& after,
+                                          bool messageShown);
+std::vector<std::string> checkFeatureSize(double length, double width, const BoxState& written);
 
 } // namespace random_use

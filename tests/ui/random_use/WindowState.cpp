@@ -1,104 +1,123 @@
 #include "WindowState.h"
 
-#include <QLineEdit>
+#include <cstdio>
 
-#include "MainWindowFixture.h"
-#include "platform/qt/ComboBoxWidget.h"
+#include "DialogControls.h"
+#include "Driver.h"
+#include "app/CVelkCalcDlg.h"
+#include "resources/templates/Templates.h"
 
 namespace random_use {
 namespace {
 
-BoxState readBox(const platform::ComboBoxWidget& box) {
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return {items, box.selection(), box.text()};
+BoxState readBox(platform::ComboBox box) {
+    return {behaviour::itemsOf(box), box.selection(), box.text()};
 }
 
-QString describeBox(const BoxState& box) {
-    return QString("#%1 \"%2\"").arg(box.selection).arg(shortened(box.text));
+std::string describeBox(const BoxState& box) {
+    return "#" + std::to_string(box.selection) + " \"" + shortened(box.text) + "\"";
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+std::string onOff(bool on) {
+    return on ? "1" : "0";
 }
 
 } // namespace
 
 model::QuantityBox BoxState::toModel() const {
-    std::vector<std::string> modelItems;
-    for (const QString& item : items)
-        modelItems.push_back(item.toStdString());
-    return model::QuantityBox::shown(std::move(modelItems), selection, text.toStdString());
+    return model::QuantityBox::shown(items, selection, text);
 }
 
-WindowState readWindow(MainWindowFixture& fixture) {
-    WindowState state{fixture.window().isVisible(), fixture.tabControl().currentIndex(), {}, {}};
-    for (const QWidget* page : fixture.pages())
-        state.shownPages += page->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+WindowState readWindow(CVelkCalcDlg& window) {
+    behaviour::Driver& driver = behaviour::driver();
+    const platform::TabControl tabs(window.control(templates::window::TabControl));
+    WindowState state{driver.isShown(window.window()), tabs.currentIndex(), {}, {}};
+    for (int index = 0; index < CVelkCalcDlg::pageCount; ++index)
+        state.shownPages += onOff(driver.isShown(window.page(index).window()));
     for (int index = 0; index < CalculatorPageCount; ++index) {
         const PageDescription& description = describe(index);
-        const QWidget& page = fixture.page(index);
+        const platform::Dialog& page = window.page(index);
         PageState& shown = state.pages[static_cast<std::size_t>(index)];
         for (const char* name : description.boxNames)
-            shown.boxes.push_back(readBox(*page.findChild<platform::ComboBoxWidget*>(name)));
+            shown.boxes.push_back(readBox(platform::ComboBox(behaviour::controlNamed(page, name))));
         for (const char* name : description.fieldNames)
-            shown.fields.push_back(page.findChild<QLineEdit*>(name)->text());
+            shown.fields.push_back(behaviour::controlNamed(page, name).text());
     }
     return state;
 }
 
-QStringList differences(const WindowState& expected, const WindowState& actual) {
-    QStringList lines;
+std::vector<std::string> differences(const WindowState& expected, const WindowState& actual) {
+    std::vector<std::string> lines;
     if (expected.open != actual.open)
-        lines << QString("window open: expected %1, is %2").arg(expected.open).arg(actual.open);
+        lines.push_back("window open: expected " + onOff(expected.open) + ", is " +
+                        onOff(actual.open));
     if (expected.tab != actual.tab)
-        lines << QString("tab: expected %1, is %2").arg(expected.tab).arg(actual.tab);
+        lines.push_back("tab: expected " + std::to_string(expected.tab) + ", is " +
+                        std::to_string(actual.tab));
     if (expected.shownPages != actual.shownPages)
-        lines << QString("shown pages: expected %1, are %2")
-                     .arg(expected.shownPages, actual.shownPages);
+        lines.push_back("shown pages: expected " + expected.shownPages + ", are " +
+                        actual.shownPages);
     for (int index = 0; index < CalculatorPageCount; ++index) {
         const PageDescription& description = describe(index);
         const PageState& want = expected.pages[static_cast<std::size_t>(index)];
         const PageState& have = actual.pages[static_cast<std::size_t>(index)];
+        const std::string page = std::string(description.title) + " page, ";
         for (std::size_t box = 0; box < want.boxes.size(); ++box) {
             if (want.boxes[box] == have.boxes[box])
                 continue;
-            lines << QString("%1 page, %2: expected %3, is %4")
-                         .arg(description.title, description.boxNames[box],
-                              describeBox(want.boxes[box]), describeBox(have.boxes[box]));
+            lines.push_back(page + description.boxNames[box] + ": expected " +
+                            describeBox(want.boxes[box]) + ", is " + describeBox(have.boxes[box]));
             if (want.boxes[box].items != have.boxes[box].items)
-                lines
-                    << QString("  and its items changed: %1").arg(have.boxes[box].items.join('|'));
+                lines.push_back("  and its items changed: " + joined(have.boxes[box].items, "|"));
         }
         for (std::size_t field = 0; field < want.fields.size(); ++field) {
             if (want.fields[field] != have.fields[field])
-                lines << QString("%1 page, %2: expected \"%3\", is \"%4\"")
-                             .arg(description.title, description.fieldNames[field],
-                                  shortened(want.fields[field]), shortened(have.fields[field]));
+                lines.push_back(page + description.fieldNames[field] + ": expected \"" +
+                                shortened(want.fields[field]) + "\", is \"" +
+                                shortened(have.fields[field]) + "\"");
         }
     }
     return lines;
 }
 
-QStringList describeWindow(const WindowState& state) {
-    QStringList lines{QString("  tab %1").arg(state.tab)};
+std::vector<std::string> describeWindow(const WindowState& state) {
+    std::vector<std::string> lines{"  tab " + std::to_string(state.tab)};
     for (int index = 0; index < CalculatorPageCount; ++index) {
         const PageState& page = state.pages[static_cast<std::size_t>(index)];
-        QStringList parts;
+        std::vector<std::string> parts;
         for (const BoxState& box : page.boxes)
-            parts << describeBox(box);
-        for (const QString& field : page.fields)
-            parts << '"' + shortened(field) + '"';
-        lines << QString("  %1: %2").arg(describe(index).title, parts.join(", "));
+            parts.push_back(describeBox(box));
+        for (const std::string& field : page.fields)
+            parts.push_back('"' + shortened(field) + '"');
+        lines.push_back("  " + std::string(describe(index).title) + ": " + joined(parts, ", "));
     }
     return lines;
 }
 
-QString shortened(const QString& text) {
-    constexpr qsizetype shown = 40;
-    QString visible = text.size() <= shown
-                          ? text
-                          : text.left(shown) + QString("…(%1 characters)").arg(text.size());
-    QString escaped;
-    for (const QChar c : visible)
-        escaped += c.isPrint() ? QString(c) : QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+std::string shortened(const std::string& text) {
+    constexpr std::size_t shownCharacters = 40;
+    std::string escaped;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // Continuation bytes of a UTF-8 sequence do not start a character.
+        if ((byte & 0xc0) != 0x80 && characters++ == shownCharacters)
+            return escaped + "…(" + std::to_string(text.size()) + " bytes)";
+        if (byte < 0x20 || byte == 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", byte);
+            escaped += code;
+        } else {
+            escaped += text[at];
+        }
+    }
     return escaped;
 }
 

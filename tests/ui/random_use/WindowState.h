@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "CalculatorPages.h"
 #include "pages/model/QuantityBox.h"
 
-class MainWindowFixture;
+class CVelkCalcDlg;
 
 namespace random_use {
 
 struct BoxState {
-    QStringList items;
+    std::vector<std::string> items;
     int selection;
-    QString text;
+    std::string text;
 
     bool atResult() const { return selection == model::QuantityBox::resultItem; }
     model::QuantityBox toModel() const;
@@ -25,8 +24,8 @@ struct BoxState {
 
 // What the user can see and change on one calculator page.
 struct PageState {
-    std::vector<BoxState> boxes; // in the order of the page's model
-    std::vector<QString> fields; // in exchange order
+    std::vector<BoxState> boxes;     // in the order of the page's model
+    std::vector<std::string> fields; // in exchange order
 
     friend bool operator==(const PageState&, const PageState&) = default;
 };
@@ -34,21 +33,22 @@ struct PageState {
 struct WindowState {
     bool open;
     int tab;
-    QString shownPages; // one digit per page in tab order, 1 for shown: "0100"
+    std::string shownPages; // one digit per page in tab order, 1 for shown: "0100"
     std::array<PageState, CalculatorPageCount> pages;
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-WindowState readWindow(MainWindowFixture& fixture);
+WindowState readWindow(CVelkCalcDlg& window);
 
 // One line per difference; empty when the two are equal.
-QStringList differences(const WindowState& expected, const WindowState& actual);
+std::vector<std::string> differences(const WindowState& expected, const WindowState& actual);
 
 // Every page's boxes and fields, one line per page.
-QStringList describeWindow(const WindowState& state);
+std::vector<std::string> describeWindow(const WindowState& state);
 
-// A text shortened for a report: long typed texts run to 32767 characters.
-QString shortened(const QString& text);
+// A text shortened for a report, control characters escaped: long typed texts run to 32767
+// characters.
+std::string shortened(const std::string& text);
 
 } // namespace random_use

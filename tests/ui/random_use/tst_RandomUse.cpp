@@ -1,13 +1,19 @@
-#include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <gtest/gtest.h>
+#include <string>
 
+#include "DialogControls.h"
+#include "Driver.h"
 #include "ExpectedWindow.h"
-#include "MainWindowFixture.h"
 #include "RandomUser.h"
 #include "ResultCheck.h"
 #include "WindowState.h"
+#include "WindowThreadDialog.h"
+#include "app/CVelkCalcDlg.h"
 #include "pages/model/DistanceEquation.h"
 #include "pages/model/IfovEquation.h"
 
@@ -15,109 +21,125 @@ using namespace random_use;
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 // Enough actions to reach every page in every state many times over, and few enough for a
-// few minutes under the sanitizers. The environment may ask for another run to explore.
-constexpr int defaultActions = 20'000;
+// few minutes under the sanitizers or under an emulation layer; the binding's build sets it.
+// The environment may ask for another run to explore.
+constexpr int defaultActions = VELKCALC_RANDOM_USE_ACTIONS;
 constexpr std::uint64_t defaultSeed = 8;
 // How many of the last actions a failure report lists.
 constexpr std::size_t recalledActions = 12;
 
-const QString onlyOneResult = QStringLiteral("Only one result！");
+const std::string onlyOneResult = "Only one result！";
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-    bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : otherwise;
+    const char* value = std::getenv(name);
+    char* end = nullptr;
+    const std::uint64_t number = value ? std::strtoull(value, &end, 10) : 0;
+    return value && *value && *end == '\0' ? number : otherwise;
+}
+
+void append(Lines& lines, const Lines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+std::string joined(const Lines& lines, const std::string& separator) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : separator) + line;
+    return text;
+}
+
+// Read where the windows live: hundreds of reads, each a message to the window's thread.
+WindowState shownWindow(CVelkCalcDlg& window) {
+    WindowState state;
+    behaviour::driver().inWindowThread([&] { state = readWindow(window); });
+    return state;
 }
 
 // What holds after every action, whatever it was.
-QStringList checkAlways(const WindowState& shown) {
-    QStringList faults;
+Lines checkAlways(const WindowState& shown) {
+    Lines faults;
     if (!shown.open)
-        faults << "the window closed";
+        faults.emplace_back("the window closed");
     const BoxState& first = shown.pages[IfovPage].boxes[model::ifov::FirstIfov];
     const BoxState& second = shown.pages[IfovPage].boxes[model::ifov::SecondIfov];
     if (first.text != second.text)
-        faults << QString("the IFOV boxes differ: \"%1\" and \"%2\"")
-                      .arg(shortened(first.text), shortened(second.text));
+        faults.push_back("the IFOV boxes differ: \"" + shortened(first.text) + "\" and \"" +
+                         shortened(second.text) + "\"");
     if (first.atResult() || second.atResult())
-        faults << "an IFOV box is at \"Result\"";
+        faults.emplace_back("an IFOV box is at \"Result\"");
     return faults;
 }
 
-QStringList checkAction(const Action& action, const WindowState& before, const WindowState& after,
-                        const ExpectedWindow& expected, const QStringList& messages) {
-    QStringList faults = checkAlways(after);
-    faults += differences(expected.state(), after);
+Lines checkAction(const Action& action, const WindowState& before, const WindowState& after,
+                  const ExpectedWindow& expected, const Lines& messages) {
+    Lines faults = checkAlways(after);
+    append(faults, differences(expected.state(), after));
     if (messages != expected.messages())
-        faults << QString("messages: expected [%1], shown [%2]")
-                      .arg(expected.messages().join(", "), messages.join(", "));
+        faults.push_back("messages: expected [" + joined(expected.messages(), ", ") + "], shown [" +
+                         joined(messages, ", ") + "]");
     if (action.calculatedPage) {
         const auto page = static_cast<std::size_t>(*action.calculatedPage);
-        faults += checkCalculation(*action.calculatedPage, before.pages[page], after.pages[page],
-                                   messages.contains(onlyOneResult));
+        const bool messageShown =
+            std::find(messages.begin(), messages.end(), onlyOneResult) != messages.end();
+        append(faults, checkCalculation(*action.calculatedPage, before.pages[page],
+                                        after.pages[page], messageShown));
     }
     if (action.gotFeatureSize)
-        faults += checkFeatureSize(expected.length(), expected.width(),
-                                   after.pages[DistancePage].boxes[model::distance::FeatureSize]);
+        append(faults,
+               checkFeatureSize(expected.length(), expected.width(),
+                                after.pages[DistancePage].boxes[model::distance::FeatureSize]));
     return faults;
 }
 
 } // namespace
 
-class RandomUseTest : public QObject {
-    Q_OBJECT
+TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
+    const auto actions =
+        static_cast<int>(fromEnvironment("VELKCALC_RANDOM_USE_ACTIONS", defaultActions));
+    const std::uint64_t seed = fromEnvironment("VELKCALC_RANDOM_USE_SEED", defaultSeed);
+    behaviour::Driver& driver = behaviour::driver();
 
-private Q_SLOTS:
-    void everyActionKeepsTheWindowConsistent() {
-        const auto actions =
-            static_cast<int>(fromEnvironment("VELKCALC_RANDOM_USE_ACTIONS", defaultActions));
-        const std::uint64_t seed = fromEnvironment("VELKCALC_RANDOM_USE_SEED", defaultSeed);
+    behaviour::WindowThreadDialog<CVelkCalcDlg> window;
+    ASSERT_TRUE(driver.show(*window));
+    ExpectedWindow expected(shownWindow(*window));
+    RandomUser user(*window, expected, seed);
+    std::deque<std::string> recent;
+    int calculations = 0;
+    int messagesAnswered = 0;
 
-        MainWindowFixture fixture;
-        QVERIFY(fixture.show());
-        ExpectedWindow expected(readWindow(fixture));
-        RandomUser user(fixture, expected, seed);
-        std::deque<QString> recent;
-        int calculations = 0;
-        int messagesAnswered = 0;
+    for (int done = 0; done < actions; ++done) {
+        const WindowState before = shownWindow(*window);
+        expected.beginAction();
+        driver.clearMessages();
+        const Action action = user.act();
+        recent.push_back(action.description);
+        if (recent.size() > recalledActions)
+            recent.pop_front();
 
-        for (int done = 0; done < actions; ++done) {
-            const WindowState before = readWindow(fixture);
-            expected.beginAction();
-            fixture.messages().clear();
-            const Action action = user.act();
-            recent.push_back(action.description);
-            if (recent.size() > recalledActions)
-                recent.pop_front();
-
-            const QStringList messages = fixture.messages().texts();
-            QStringList faults =
-                checkAction(action, before, readWindow(fixture), expected, messages);
-            if (QTest::currentTestFailed())
-                faults << "the action could not be carried out";
-            if (!faults.isEmpty()) {
-                QStringList report{QString("seed %1, action %2 of %3: %4")
-                                       .arg(seed)
-                                       .arg(done + 1)
-                                       .arg(actions)
-                                       .arg(action.description)};
-                report << faults << "the window before it:" << describeWindow(before)
-                       << "the last actions:";
-                for (const QString& earlier : recent)
-                    report << "  " + earlier;
-                QFAIL(qPrintable(report.join('\n')));
-            }
-            calculations += action.calculatedPage ? 1 : 0;
-            messagesAnswered += int(messages.size());
+        const Lines messages = behaviour::textsOf(driver.messages());
+        Lines faults = checkAction(action, before, shownWindow(*window), expected, messages);
+        if (testing::Test::HasFailure())
+            faults.emplace_back("the action could not be carried out");
+        if (!faults.empty()) {
+            Lines report{"seed " + std::to_string(seed) + ", action " + std::to_string(done + 1) +
+                         " of " + std::to_string(actions) + ": " + action.description};
+            append(report, faults);
+            report.emplace_back("the window before it:");
+            append(report, describeWindow(before));
+            report.emplace_back("the last actions:");
+            for (const std::string& earlier : recent)
+                report.push_back("  " + earlier);
+            FAIL() << joined(report, "\n");
         }
-        // Straight to the log: the platform's warnings may have used up what Qt Test prints.
-        std::printf("random use: %d actions, seed %llu: %d calculations, %d messages answered, "
-                    "no fault\n",
-                    actions, static_cast<unsigned long long>(seed), calculations, messagesAnswered);
-        std::fflush(stdout);
+        calculations += action.calculatedPage ? 1 : 0;
+        messagesAnswered += int(messages.size());
     }
-};
-
-QTEST_MAIN(RandomUseTest)
-#include "tst_RandomUse.moc"
+    // Straight to the log, which ctest keeps for a passing test.
+    std::printf("random use: %d actions, seed %llu: %d calculations, %d messages answered, "
+                "no fault\n",
+                actions, static_cast<unsigned long long>(seed), calculations, messagesAnswered);
+    std::fflush(stdout);
+}

@@ -1,29 +1,24 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QObject>
-#include <QString>
+#include <QStringList>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "../Driver.h"
 
 // Answers every message box as it appears and records what it showed, together with what
 // the test wants to know about the moment it appeared.
 class MessageWatcher : public QObject {
 public:
-    struct Message {
-        QString text;
-        QString caption;
-        QMessageBox::Icon icon;
-        QString context;
-    };
-
     MessageWatcher();
     ~MessageWatcher() override;
 
     // Called while each box is shown; its answer is stored with the message.
-    void recordContext(std::function<QString()> context) { m_context = std::move(context); }
+    void recordContext(std::function<std::string()> context) { m_context = std::move(context); }
 
-    const std::vector<Message>& messages() const { return m_messages; }
+    const std::vector<behaviour::Message>& messages() const { return m_messages; }
     QStringList texts() const;
     void clear() { m_messages.clear(); }
 
@@ -31,6 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<Message> m_messages;
-    std::function<QString()> m_context;
+    std::vector<behaviour::Message> m_messages;
+    std::function<std::string()> m_context;
 };

@@ -2,8 +2,24 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+behaviour::MessageIcon iconOf(const QMessageBox& box) {
+    switch (box.icon()) {
+    case QMessageBox::NoIcon:
+        return behaviour::MessageIcon::None;
+    case QMessageBox::Warning:
+        return behaviour::MessageIcon::Warning;
+    default:
+        return behaviour::MessageIcon::Other;
+    }
+}
+
+} // namespace
 
 MessageWatcher::MessageWatcher() {
     qApp->installEventFilter(this);
@@ -15,16 +31,16 @@ MessageWatcher::~MessageWatcher() {
 
 QStringList MessageWatcher::texts() const {
     QStringList texts;
-    for (const Message& message : m_messages)
-        texts << message.text;
+    for (const behaviour::Message& message : m_messages)
+        texts << QString::fromStdString(message.text);
     return texts;
 }
 
 bool MessageWatcher::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show) {
-        m_messages.push_back(
-            {box->text(), box->windowTitle(), box->icon(), m_context ? m_context() : QString()});
+        m_messages.push_back({box->text().toStdString(), box->windowTitle().toStdString(),
+                              iconOf(*box), m_context ? m_context() : std::string()});
         QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
     }
     return QObject::eventFilter(watched, event);

@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QInputMethodEvent>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,24 +27,19 @@ void typeOver(QWidget& field, const QString& text) {
         QTest::keyClicks(&field, text);
 }
 
-void enterOver(QWidget& field, const QString& text) {
+void pasteOver(QWidget& field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
     field.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QWidget* receiver = field.focusProxy() ? field.focusProxy() : &field;
-    if (auto* box = qobject_cast<QComboBox*>(&field))
-        receiver = box->lineEdit();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(receiver, &commit);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void click(QWidget& widget) {
-    QTest::mouseClick(&widget, Qt::LeftButton);
-}
-
-void pressKey(QWidget& widget, Qt::Key key) {
-    QTest::keyClick(&widget, key);
+    // The press goes to what lies under the pointer: a combo box's edit field, for one.
+    const QPoint centre = widget.rect().center();
+    QWidget* under = widget.childAt(centre);
+    QWidget& target = under ? *under : widget;
+    QTest::mouseClick(&target, Qt::LeftButton, {}, target.mapFrom(&widget, centre));
 }
 
 } // namespace user

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "PageCase.h"
+#include "Rows.h"
+#include "pages/TriAngle.h"
+#include "pages/model/LeadingNumber.h"
+
+namespace behaviour {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CoveragePage : public PageCase<TriAngle> {
+protected:
+    std::vector<BoxState> allBoxes() {
+        return states({"fovBox", "targetDistanceBox", "maxSizeBox"});
+    }
+};
+
+TEST_F(CoveragePage, StartsWithThePresetsAndAskingForTheMaxSize) {
+    EXPECT_EQ(allBoxes(), (std::vector<BoxState>{{1, "16"}, {1, "1"}, {0, "Result"}}));
+}
+
+struct Solve {
+    std::string name;
+    Strings entries;
+    std::string solvedBox;
+    std::string result;
+};
+
+using CoverageSolve = WithRows<CoveragePage, Solve>;
+
+TEST_P(CoverageSolve, WritesTheResult) {
+    const Solve& row = GetParam();
+    enter(row.entries);
+    driver().pressKey(control("fovBox"), Key::Return);
+    EXPECT_EQ(stateOf(box(row.solvedBox)), (BoxState{-1, row.result}));
+    EXPECT_EQ(messageTexts(), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoverageSolve,
+    testing::Values(Solve{"max size at start", {}, "maxSizeBox", "0.28"},
+                    Solve{"FOV for 2 m at 10 m",
+                          {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
+                          "fovBox",
+                          "11.42"},
+                    Solve{"distance for 2 m in 12 degrees",
+                          {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
+                          "targetDistanceBox",
+                          "9.51"},
+                    Solve{"all presets overwrite the max size",
+                          {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
+                          "maxSizeBox",
+                          "2.10"},
+                    Solve{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
+                    Solve{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
+                    Solve{"FOV without a number", {"fovBox=wide"}, "maxSizeBox", "0.00"},
+                    Solve{"FOV at zero distance",
+                          {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
+                          "fovBox",
+                          "180.00"},
+                    Solve{"distance in a zero FOV",
+                          {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
+                          "targetDistanceBox",
+                          "inf"}),
+    RowName{});
+
+TEST_F(CoveragePage, StraightAngleIsFiniteSincePiIsRounded) {
+    enter({"fovBox=180"});
+    driver().click(control("calculateButton"));
+    const double maxSize = model::leadingNumber(box("maxSizeBox").text());
+    EXPECT_GT(maxSize, 7.4e7) << box("maxSizeBox").text();
+    EXPECT_LT(maxSize, 7.5e7) << box("maxSizeBox").text();
+    EXPECT_EQ(messageTexts(), Strings{});
+}
+
+TEST_F(CoveragePage, SecondCalculateGivesTheSameSize) {
+    driver().click(control("calculateButton"));
+    driver().click(control("calculateButton"));
+    EXPECT_EQ(box("maxSizeBox").text(), "0.28");
+}
+
+TEST_F(CoveragePage, OnlyOneResultChangesNothing) {
+    enter({"fovBox#0", "targetDistanceBox#0", "maxSizeBox#2"});
+    const auto before = allBoxes();
+    driver().pressKey(control("maxSizeBox"), Key::KeypadEnter);
+    ASSERT_EQ(messageTexts(), Strings{"Only one result！"});
+    EXPECT_EQ(driver().messages().front().caption, "Attention");
+    EXPECT_EQ(driver().messages().front().icon, MessageIcon::Warning);
+    EXPECT_EQ(allBoxes(), before);
+}
+
+TEST_F(CoveragePage, EscapeDoesNothing) {
+    const auto before = allBoxes();
+    for (const char* name : {"fovBox", "targetDistanceBox", "maxSizeBox", "calculateButton"})
+        driver().pressKey(control(name), Key::Escape);
+    EXPECT_EQ(allBoxes(), before);
+    EXPECT_TRUE(driver().isShown(page().window()));
+    EXPECT_EQ(messageTexts(), Strings{});
+}
+
+} // namespace
+} // namespace behaviour
