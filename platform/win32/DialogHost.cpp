@@ -91,7 +91,8 @@ DialogHost::~DialogHost() {
 }
 
 DialogHost* DialogHost::of(HWND window) {
-    if (!window || GetClassLongPtrW(window, GCW_ATOM) != registeredWindowClass(&windowProc))
+    const auto atom = static_cast<ULONG_PTR>(registeredWindowClass(&windowProc));
+    if (!window || GetClassLongPtrW(window, GCW_ATOM) != atom)
         return nullptr;
     return reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
