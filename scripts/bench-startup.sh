@@ -3,6 +3,8 @@
 # the release preset, and on a virtual X server of its own compares their launch-to-map time
 # and resident memory (VELKCALC_BENCH_ROUNDS rounds, default 10), then counts the program's
 # instructions in a fixed scenario under callgrind, the figure that does not drift with load.
+# Then the Windows leg: the cross-built velkcalc.exe beside a minimal Win32 program of the same
+# shape, both under Wine on the same X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +30,12 @@ echo
 profile="$build/bench/startup/callgrind.out"
 bench/startup/scenario.sh "$build/app/velkcalc" "$build/bench/startup/launch_probe" "$profile"
 echo "Profile: callgrind_annotate $profile"
+
+echo
+echo "Under Wine: velkcalc.exe and the Win32 floor program"
+mingw=build/mingw-app
+scripts/windows-build.sh "$mingw" >/dev/null
+cmake -S . -B "$mingw" -DVELKCALC_BUILD_BENCH=ON >/dev/null
+cmake --build "$mingw" --target velkcalc_floor >/dev/null
+bench/startup/wine-leg.sh "$mingw/app/velkcalc.exe" "$mingw/bench/startup/win32/velkcalc_floor.exe" \
+    "$build/bench/startup/launch_probe" "$rounds"

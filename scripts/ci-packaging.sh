@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packaging checks for CI: the installed files pass the desktop validators, the Windows resource
-# script compiles with mingw-w64, the Debian package installs with apt and its program maps a
+# script compiles with mingw-w64, the Debian package installs with apt and its program shows a
 # window, the model's tests pass when built with mingw-w64 and run under Wine, and the Win32
 # program, cross-built, passes its checks under Wine and installs with its installer, and the
 # behaviour cases and the random-use run pass on its binding under Wine.

@@ -6,10 +6,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  fonts-wqy-microhei fonts-dejavu-core
+  libxcb-shape0-dev # the window's shape in device pixels on X11
+  # The build cuts the program's face from WenQuanYi Micro Hei with fontTools; the desktop
+  # tests check that the program draws with it alone, on a DejaVu-only font set too.
+  python3-fonttools fonts-wqy-microhei fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   libx11-dev # the desktop tests' probe: a backdrop window and the close request
+  xcompmgr weston qt6-wayland # the desktop tests' compositing X server and Wayland desktops
   "$@"
 )
 

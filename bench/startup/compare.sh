@@ -49,7 +49,7 @@ report() {
 }
 
 echo "$rounds rounds, interleaved, after one warm-up each"
-report "Launch to map (ms)" 1 1 1.10
+report "Launch to map (ms)" 1 1 1.05
 report "CPU time until the map (ms)" 2 1
-report "VmRSS a second later (MiB)" 3 1024 1.10
+report "VmRSS a second later (MiB)" 3 1024 1.03
 report "VmHWM a second later (MiB)" 4 1024

@@ -31,7 +31,7 @@ public:
 
     QWidget* control(int id) const;
     Dialog& dialog() const { return m_dialog; }
-    LayeredWindow& layered() { return m_layered; }
+    qt::LayeredWindow& layered() { return m_layered; }
 
     // The host of the dialog that owns `widget`, if any.
     static DialogHost* owning(QWidget* widget);
@@ -50,7 +50,7 @@ private:
 
     Dialog& m_dialog;
     QFont m_font;
-    LayeredWindow m_layered{*this};
+    qt::LayeredWindow m_layered{*this};
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_controlsInOrder;
     bool m_created = false;

@@ -3,34 +3,49 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QStringList>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "platform/qt/EmbeddedFace.h"
 
 namespace platform {
 
 namespace {
 
-const QStringList& installedFaces()
-{
-    static const QStringList faces{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")};
-    return faces;
-}
-
 constexpr int pageFontCellHeight = 21;
 constexpr int pageFontWeight = 700;
+
+// `font` in the face every template face maps to, the program's own. Hinted vertically only,
+// as Debian's font configuration hints by default, but set here: the window looks the same
+// whatever the system's configuration says.
+QFont inProgramFace(QFont font)
+{
+    font.setFamily(embeddedFamily());
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
 
 } // namespace
 
 void installFontSubstitutions()
 {
-    for (const char* face : {"MS Shell Dlg", "宋体", "雅黑"})
-        QFont::insertSubstitutions(QString::fromUtf8(face), installedFaces());
+    // Once: a new application font is news to every widget.
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        for (const char* name : {"MS Shell Dlg", "宋体", "雅黑"})
+            QFont::insertSubstitution(QString::fromUtf8(name), embeddedFamily());
+        // Message boxes and tooltips take the application's font.
+        QGuiApplication::setFont(inProgramFace(QGuiApplication::font()));
+    });
 }
 
 QFont templateFont(const FontTemplate& font)
 {
-    QFont result(QString::fromUtf8(font.face));
+    // Named directly, not through the substitutions: an installed face of the template's name
+    // cannot take its place, and fonts of one size share one engine.
+    QFont result = inProgramFace(QFont());
     result.setPixelSize((font.pointSize * 96 + 36) / 72);
     if (font.weight > 0)
         result.setWeight(static_cast<QFont::Weight>(font.weight));
@@ -65,8 +80,7 @@ QFont withCellHeight(QFont base, int cellHeight)
 
 QFont pageFont(const QFont& controlFont)
 {
-    QFont font = controlFont;
-    font.setFamily(QString::fromUtf8("雅黑"));
+    QFont font = inProgramFace(controlFont);
     font.setWeight(static_cast<QFont::Weight>(pageFontWeight));
     return withCellHeight(font, pageFontCellHeight);
 }

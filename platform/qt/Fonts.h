@@ -13,8 +13,10 @@ struct FontData {
 
 QFont qFont(const Font& font);
 
-// Maps the templates' face names to installed faces that carry every glyph the pages show
-// (full-width brackets, box drawing, arrows). Safe to call more than once.
+// Maps the templates' face names, and the application's font, to the face the program carries,
+// which holds every glyph the pages and messages show (full-width brackets, box drawing,
+// arrows): the window looks the same whatever faces the system has. Safe to call more than
+// once.
 void installFontSubstitutions();
 
 // A template's font: its point size taken at 96 dots per inch, as the dialog manager does.

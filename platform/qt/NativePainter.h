@@ -4,12 +4,14 @@ class QPainter;
 
 namespace platform {
 
+namespace qt {
 class LayeredWindow;
+}
 
 struct NativePainter {
     QPainter& painter;
     // The window's colour key and region, when it paints a window of its own.
-    LayeredWindow* layered = nullptr;
+    qt::LayeredWindow* layered = nullptr;
 };
 
 } // namespace platform

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "platform/RoundRectRows.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/LayeredWindow.h"
 #include "platform/qt/Native.h"
 #include "platform/qt/NativePainter.h"
-#include "platform/qt/RoundRectRegion.h"
 
 namespace platform {
 
@@ -52,8 +52,10 @@ void Painter::fillRoundRect(Rect rect, Size ellipse, Colour colour) {
                                         qColour(colour));
         return;
     }
-    for (const QRect& band : roundRectRegion(qRect(rect), qSize(ellipse)))
-        m_native.painter.fillRect(band, qColour(colour));
+    const RoundRect shape{double(rect.left),     double(rect.top),      double(rect.right()),
+                          double(rect.bottom()), double(ellipse.width), double(ellipse.height)};
+    for (const PixelRow& row : roundRectRows(shape))
+        m_native.painter.fillRect(row.first, row.y, row.last - row.first + 1, 1, qColour(colour));
 }
 
 void Painter::drawIcon(const Icon& icon, Point topLeft) {

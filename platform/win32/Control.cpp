@@ -1,8 +1,8 @@
 #include "platform/Control.h"
 
-#include "platform/win32/CommonControls.h"
 #include <iterator>
 
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Icons.h"
 #include "platform/win32/Native.h"

@@ -49,11 +49,7 @@ void Dialog::setColourKey(Colour key) {
 }
 
 void Dialog::setRoundRectRegion(Rect rect, Size ellipse) {
-    // The window owns the region from here on.
-    SetWindowRgn(m_host->window(),
-                 CreateRoundRectRgn(rect.left, rect.top, rect.right(), rect.bottom(), ellipse.width,
-                                    ellipse.height),
-                 TRUE);
+    m_host->setRoundRectRegion(rect, ellipse);
 }
 
 void Dialog::colourControlsBlackOnWhite() {

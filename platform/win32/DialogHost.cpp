@@ -1,11 +1,11 @@
 #include "platform/win32/DialogHost.h"
 
-#include "platform/win32/CommonControls.h"
 #include <utility>
 #include <windowsx.h>
 
 #include "platform/Painter.h"
 #include "platform/win32/ComboBoxSelection.h"
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/ModalLoop.h"
 #include "platform/win32/NativePainter.h"
@@ -91,7 +91,8 @@ DialogHost::~DialogHost() {
 }
 
 DialogHost* DialogHost::of(HWND window) {
-    if (!window || GetClassLongPtrW(window, GCW_ATOM) != registeredWindowClass(&windowProc))
+    const auto atom = static_cast<ULONG_PTR>(registeredWindowClass(&windowProc));
+    if (!window || GetClassLongPtrW(window, GCW_ATOM) != atom)
         return nullptr;
     return reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -226,6 +227,11 @@ LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         m_dialog.onLeftButtonUp(positionOf(lParam));
         break;
+    case WM_DPICHANGED: {
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        m_shape.followDpiChange(m_window, LOWORD(wParam));
+        return result;
+    }
     case WM_NCDESTROY: {
         const LRESULT result = defaultHandling(message, wParam, lParam);
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/Dialog.h"
+#include "platform/win32/RoundRectShape.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ public:
     void endModal(int result);
     void takeFocus();
     void colourControlsBlackOnWhite();
+    void setRoundRectRegion(Rect rect, Size ellipse) { m_shape.set(m_window, rect, ellipse); }
 
     HWND window() const { return m_window; }
 
@@ -47,6 +49,7 @@ private:
     Dialog& m_dialog;
     HWND m_window = nullptr;
     std::vector<HWND> m_controlsInOrder;
+    RoundRectShape m_shape;
     bool m_blackOnWhite = false;
     bool m_modalRunning = false;
     int m_modalResult = 0;

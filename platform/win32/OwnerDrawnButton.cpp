@@ -1,9 +1,8 @@
 #include "platform/OwnerDrawnButton.h"
 
-#include "platform/win32/CommonControls.h"
-
 #include "platform/Dialog.h"
 #include "platform/Painter.h"
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Native.h"
 #include "platform/win32/NativePainter.h"

@@ -1,7 +1,6 @@
 #include "platform/TabControl.h"
 
 #include "platform/win32/CommonControls.h"
-
 #include "platform/win32/Native.h"
 #include "platform/win32/Utf8.h"
 

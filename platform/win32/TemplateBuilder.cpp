@@ -1,9 +1,9 @@
 #include "platform/win32/TemplateBuilder.h"
 
-#include "platform/win32/CommonControls.h"
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/win32/CommonControls.h"
 #include "platform/win32/Utf8.h"
 
 namespace platform {

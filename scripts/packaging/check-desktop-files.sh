@@ -2,7 +2,8 @@
 # Installs a built tree into a staging folder as `cmake --install` does for users and checks
 # what a Linux desktop reads there: the desktop entry and the AppStream metadata pass their
 # validators, the metadata's newest release is the project's version, and the icon that the
-# entry names is there as SVG and as PNGs whose pixel sizes match their folders.
+# entry names is there as SVG and as PNGs whose pixel sizes match their folders; the program's
+# licence and that of the face it carries are installed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -38,3 +39,8 @@ for png in "$share"/icons/hicolor/*x*/apps/"$icon".png; do
 done
 [ ${#sizes[@]} -gt 0 ] || fail "no PNG icon $icon.png"
 echo "icon $icon: scalable SVG and PNGs $(printf '%s\n' "${sizes[@]}" | sort -n | tr '\n' ' ')"
+
+for licence in LICENSE fonts/LICENSE.Apache-2.0 fonts/README.md; do
+    [ -f "$share/doc/velkcalc/$licence" ] || fail "no $licence in share/doc/velkcalc"
+done
+echo "licences: $(xmllint --xpath 'string(/component/project_license)' "$metainfo"), installed"

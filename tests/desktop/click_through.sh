@@ -2,23 +2,34 @@
 # A click in the see-through ring reaches the window behind; a press on either black ring
 # starts a drag.
 source "$(dirname "$0")/lib.sh" "$@"
-start_x_server
+start_desktop
 start_backdrop
 start_program
 await_painted
 
 my=$((win_y + win_h / 2))
 mx=$((win_x + win_w / 2))
-for point in "$((win_x + 2)),$my" "$((win_x + 3)),$my" "$mx,$((win_y + win_h - 4))"; do
-    xdotool mousemove "${point%,*}" "${point#*,}" click 1
+points=()
+for i in $(ring_pixels 1); do
+    points+=("$((win_x + i)),$my" "$mx,$((win_y + win_h - 1 - i))")
+done
+for point in "${points[@]}"; do
+    click "$point"
     [ "$(backdrop_click)" = "${point%,*} ${point#*,}" ] || fail "the click at $point did not reach the backdrop"
+    if on_wayland; then
+        # Weston raises the window clicked; its window switcher raises the program's again.
+        xdotool keydown super key Tab keyup super
+        park_pointer
+        await_painted
+    fi
 done
 
+step_x=$(dev 30) step_y=$(dev 20)
 start_x=$win_x start_y=$win_y
-drag "$win_x,$my" "$((win_x + 30)),$((my + 20))"
-await_position "$((start_x + 30))" "$((start_y + 20))"
+drag "$win_x,$my" "$((win_x + step_x)),$((my + step_y))"
+await_position "$((start_x + step_x))" "$((start_y + step_y))"
 
-inner_x=$((win_x + 4)) my=$((win_y + win_h / 2))
-drag "$inner_x,$my" "$((inner_x - 15)),$((my + 11))"
-await_position "$((start_x + 15))" "$((start_y + 31))"
+inner_x=$((win_x + $(ring_pixels 2 | head -1))) my=$((win_y + win_h / 2))
+drag "$inner_x,$my" "$((inner_x - step_x / 2)),$((my + step_y / 2))"
+await_position "$((start_x + step_x - step_x / 2))" "$((start_y + step_y + step_y / 2))"
 echo "click_through: passed"

@@ -4,6 +4,10 @@
 //
 //   desktop_probe backdrop RRGGBB          cover the screen; print "ready", then "press X Y"
 //                                          for every button press, until killed
+//   desktop_probe root-pixmap RRGGBB       give the root window a pixmap of that colour and name
+//                                          it in _XROOTPMAP_ID, where compositing managers
+//                                          look for the desktop's background
+//   desktop_probe compositing-manager      succeed when a compositing manager runs on the screen
 //   desktop_probe close WINDOW             send WM_DELETE_WINDOW to WINDOW
 //   desktop_probe await-position WINDOW X Y SECONDS
 //                                          wait until WINDOW's top-left is at X, Y
@@ -83,6 +87,32 @@ int backdrop(Display* display, const char* colour) {
     }
 }
 
+int rootPixmap(Display* display, const char* colour) {
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    // The pixmap must outlive this client: the compositing manager paints from it.
+    XSetCloseDownMode(display, RetainPermanent);
+    const Pixmap pixmap =
+        XCreatePixmap(display, root, 1, 1, static_cast<unsigned>(DefaultDepth(display, screen)));
+    XGCValues values{};
+    values.foreground = std::strtoul(colour, nullptr, 16);
+    const GC gc = XCreateGC(display, pixmap, GCForeground, &values);
+    XFillRectangle(display, pixmap, gc, 0, 0, 1, 1);
+    XFreeGC(display, gc);
+    XSetWindowBackgroundPixmap(display, root, pixmap);
+    XClearWindow(display, root);
+    XChangeProperty(display, root, XInternAtom(display, "_XROOTPMAP_ID", False), XA_PIXMAP, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pixmap), 1);
+    XSync(display, False);
+    return 0;
+}
+
+int compositingManager(Display* display) {
+    const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    const Atom atom = XInternAtom(display, selection.c_str(), False);
+    return XGetSelectionOwner(display, atom) != None ? 0 : 1;
+}
+
 int close(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -152,6 +182,10 @@ int main(int argc, char* argv[]) {
     int status = 0;
     if (command == "backdrop" && argc == 3)
         status = backdrop(display, argv[2]);
+    else if (command == "root-pixmap" && argc == 3)
+        status = rootPixmap(display, argv[2]);
+    else if (command == "compositing-manager" && argc == 2)
+        status = compositingManager(display);
     else if (command == "close" && argc == 3)
         status = close(display, windowId(argv[2]));
     else if (command == "await-position" && argc == 6)

@@ -3,7 +3,7 @@
 # outside the window and with the window partly off the screen; a press without moving, and
 # presses on the tab strip, a page or the close button, move nothing.
 source "$(dirname "$0")/lib.sh" "$@"
-start_x_server
+start_desktop
 start_program
 await_painted
 
@@ -11,7 +11,7 @@ await_painted
 from=$(body_point)
 x=${from%,*} y=${from#*,}
 start_x=$win_x start_y=$win_y
-drag "$x,$y" "$((x + 40)),$((y + 30))" "5,5" "1270,790" "$((x + 123)),$((y - 45))"
+drag "$x,$y" "$((x + 40)),$((y + 30))" "5,5" "$((screen_w - 10)),$((screen_h - 10))" "$((x + 123)),$((y - 45))"
 await_position "$((start_x + 123))" "$((start_y - 45))"
 
 # Anchored far right on the body, so the window can leave the screen on the left.

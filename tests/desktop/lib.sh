@@ -1,14 +1,26 @@
-# The desktop tests' common ground: a private X server, a backdrop of a known colour that
-# reports the clicks it gets, the program, screenshots and pixel checks. Every wait waits for
-# an event (the server's display number, a window mapping or moving, a line from the probe, a
-# process ending) except waiting for the program to paint, which no event tells: that polls
-# the screen until the expected pixels show, with a generous deadline.
+# The desktop tests' common ground: a private display server of the kind the test names, a
+# backdrop of a known colour that reports the clicks it gets, the program, screenshots and
+# pixel checks. Every wait waits for an event (the server's display number, a window mapping or
+# moving, a line from a probe, a process ending) except where no event tells: the program
+# painting, a Wayland window moving, a compositor taking over. Those poll, with a generous
+# deadline.
 #
-# Usage from a test: source lib.sh PROGRAM PROBE
+# Usage from a test: source lib.sh PROGRAM PROBE [WAYLAND_BACKDROP]; the last for weston-x11
+# The environment names the desktop and its scale:
+#   VELKCALC_DESKTOP  xvfb (the default): a bare X server
+#                     xcompmgr: an X server with a compositing manager
+#                     weston: weston's headless backend; pictures, no pointer
+#                     weston-x11: weston in a window of an X server, whose pointer xdotool moves
+#   VELKCALC_SCALE    device pixels per logical pixel, 1 by default; weston's are whole numbers
+#   VELKCALC_KEEP     when set, the test's folder with its screenshots is kept and its path printed
+# Every position and size the tests handle is in the screen's device pixels.
 set -euo pipefail
 
 program=$1
 probe=$2
+wayland_backdrop=${3:-}
+desktop=${VELKCALC_DESKTOP:-xvfb}
+scale=${VELKCALC_SCALE:-1}
 deadline_seconds=60
 backdrop_colour=2a6fb5
 
@@ -16,34 +28,118 @@ work=$(mktemp -d)
 pids=()
 
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local i
+    # The program first, the server last: weston does not take its clients going with it well.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[$i]}" 2>/dev/null || true
     done
-    rm -rf "$work"
+    if [ -n "${VELKCALC_KEEP:-}" ]; then
+        echo "kept $work" >&2
+    else
+        rm -rf "$work"
+    fi
 }
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($desktop at scale $scale): $*" >&2
     exit 1
 }
 
+# Nothing of the caller's desktop or Qt settings may reach the program: it shows on the private
+# server only, on the platform and at the scale the test names.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET ${!QT_@}
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+on_wayland() { [[ $desktop == weston* ]]; }
+
+# Logical pixels to device pixels, rounded.
+dev() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d\n", int(n * s + 0.5) }'; }
+
+screen_w=$(dev 1280)
+screen_h=$(dev 800)
+
 # A virtual X server on the first free display; it tells its number once it takes clients.
 start_x_server() {
-    exec {xfd}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$work/xvfb.log")
+    exec {xfd}< <(exec Xvfb -displayfd 1 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
+        -noreset 2>"$work/xvfb.log")
     pids+=($!)
     local number
     read -r -t "$deadline_seconds" -u "$xfd" number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
 
-# A screen-sized window of the backdrop colour below everything mapped later. Its clicks
+# Polls until `$@` succeeds or the deadline passes.
+poll() {
+    local end=$((SECONDS + deadline_seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+start_compositing_manager() {
+    xcompmgr -n 2>"$work/xcompmgr.log" &
+    pids+=($!)
+    poll "$probe" compositing-manager || fail "xcompmgr did not take over: $(cat "$work/xcompmgr.log")"
+}
+
+# Weston with a background of the backdrop colour, nothing else on its desktop and no
+# animations, so that pictures show only what the program draws.
+start_weston() {
+    local socket="velkcalc-test-$$"
+    cat >"$work/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+background-color=0xff$backdrop_colour
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+EOF
+    weston --config="$work/weston.ini" --socket="$socket" --scale="$scale" --log="$work/weston.log" \
+        --width=1280 --height=800 --use-pixman "$@" &
+    pids+=($!)
+    poll test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$work/weston.log")"
+    export WAYLAND_DISPLAY="$socket"
+}
+
+# The display server the test names, with the program's platform pinned to it.
+start_desktop() {
+    case $desktop in
+    xvfb | xcompmgr)
+        start_x_server
+        # The desktop's background, which a compositing manager paints too.
+        "$probe" root-pixmap "$backdrop_colour"
+        export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+        [ "$desktop" = xvfb ] || start_compositing_manager
+        ;;
+    weston)
+        mkdir "$work/shots"
+        start_weston --backend=headless-backend.so --debug
+        export QT_QPA_PLATFORM=wayland
+        ;;
+    weston-x11)
+        start_x_server
+        start_weston --backend=x11-backend.so
+        export QT_QPA_PLATFORM=wayland
+        ;;
+    *) fail "no such desktop" ;;
+    esac
+}
+
+# Below everything mapped later, a screen-sized window of the backdrop colour. Its clicks
 # come as "press X Y" lines on the descriptor $backdrop_fd.
 start_backdrop() {
-    exec {backdrop_fd}< <(exec "$probe" backdrop "$backdrop_colour")
+    if on_wayland; then
+        exec {backdrop_fd}< <(exec "$wayland_backdrop" "$backdrop_colour" 2>"$work/backdrop.log")
+    else
+        exec {backdrop_fd}< <(exec "$probe" backdrop "$backdrop_colour")
+    fi
     pids+=($!)
     local word
     read -r -t "$deadline_seconds" -u "$backdrop_fd" word _ || fail "no backdrop"
@@ -59,20 +155,54 @@ backdrop_click() {
 }
 
 # Starts the program and waits for its window; sets app, window, win_x, win_y, win_w, win_h
-# and the dialog-unit bases unit_x, unit_y that the window's template size gives.
+# and the dialog-unit bases unit_x, unit_y that the window's template size gives at scale 1.
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
     app=$!
     pids+=("$app")
-    window=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --pid "$app" | head -1)
-    [ -n "$window" ] || fail "no window mapped"
+    if on_wayland; then
+        window=
+        poll window_shows || fail "no window showed: $(cat "$work/program.log")"
+    else
+        window=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --pid "$app" | head -1) ||
+            true
+        [ -n "$window" ] || fail "no window mapped: $(cat "$work/program.log")"
+    fi
     read_geometry
+    full_w=$win_w full_h=$win_h
     # The main window is 378 x 221 dialog units; a unit is base/4 by base/8 pixels.
     unit_x=$(((win_w * 4 + 189) / 378))
     unit_y=$(((win_h * 8 + 110) / 221))
 }
 
+# On Wayland no client learns where a window is: the picture tells, as the box around all
+# that differs from the background. Weston draws the pointer: it goes to the screen's far
+# corner first, and the corner is left out.
+window_shows() {
+    park_pointer
+    screenshot locate
+    read -r win_x win_y win_w win_h < <(convert "$work/locate.png" \
+        -crop "$((screen_w - 16))x$((screen_h - 16))+0+0" -trim -format "%X %Y %w %h" info: 2>/dev/null)
+    win_x=${win_x#+} win_y=${win_y#+}
+    [ "$win_w" -gt 1 ] && [ "$win_w" -lt "$screen_w" ] || return 1
+    # Partly off the screen on the left or the top, the window is placed by its other edges.
+    if [ -n "${full_w:-}" ]; then
+        [ "$win_x" -gt 0 ] || win_x=$((win_w - full_w))
+        [ "$win_y" -gt 0 ] || win_y=$((win_h - full_h))
+        win_w=$full_w win_h=$full_h
+    fi
+}
+
+# Where weston draws the pointer, it goes where it hides nothing of the window.
+park_pointer() {
+    [ "$desktop" != weston-x11 ] || xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
+}
+
 read_geometry() {
+    if on_wayland; then
+        window_shows || fail "the window is gone"
+        return
+    fi
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
     win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
@@ -84,6 +214,11 @@ du_y() { echo $((($1 * unit_y + 4) / 8)); }
 
 # Waits until the program has handled what it was sent: its window reaches X Y.
 await_position() {
+    if on_wayland; then
+        at_position() { window_shows && [ "$win_x,$win_y" = "$1,$2" ]; }
+        poll at_position "$1" "$2" || fail "window at $win_x,$win_y, not at $1,$2"
+        return
+    fi
     "$probe" await-position "$window" "$1" "$2" "$deadline_seconds" || fail "window not at $1,$2"
     read_geometry
 }
@@ -101,7 +236,13 @@ await_exit() {
 
 running() { kill -0 "$app" 2>/dev/null; }
 
-screenshot() { import -window root "$work/$1.png"; }
+# The whole screen, in device pixels, as $work/NAME.png.
+screenshot() {
+    case $desktop in
+    weston) (cd "$work/shots" && weston-screenshooter) && mv "$work"/shots/*.png "$work/$1.png" ;;
+    *) import -window root "$work/$1.png" ;;
+    esac
+}
 
 # The colours of pixels of a screenshot, as RRGGBB words in the order asked: "x,y x,y ...".
 pixels() {
@@ -138,47 +279,102 @@ await_pixels() {
     done
 }
 
+# Moves the pointer to X,Y. Weston gives a window the press that comes with the pointer's
+# entering it to nobody, and no event tells when it has handled the entering.
+point_at() {
+    xdotool mousemove "${1%,*}" "${1#*,}"
+    if on_wayland; then sleep 0.2; fi
+}
+
+click() {
+    point_at "$1"
+    xdotool click 1
+}
+
 # A left-button drag: press at the first point, move through the others, release at the last.
+# On Wayland the compositor moves the window once the program has asked it to, which no event
+# tells either; moves before then are lost to the drag.
 drag() {
-    local point args=(mousemove "${1%,*}" "${1#*,}" mousedown 1)
+    local point args=(mousedown 1)
+    if on_wayland; then args+=(sleep 0.2); fi
+    point_at "$1"
     shift
     for point in "$@"; do args+=(mousemove "${point%,*}" "${point#*,}"); done
     args+=(mouseup 1)
     xdotool "${args[@]}"
 }
 
-# Checks for the frame's profile from one edge inwards, starting on the outermost pixel at
-# X,Y and stepping by DX,DY: outside the backdrop, then 2 black, 2 see-through, 2 black, body.
+# The frame's rings from one edge inwards, as the ring each device pixel shows: pixel I (0 on
+# the edge) lies in the outline inset by 2K logical pixels when its centre does, I + 0.5 >=
+# 2K x scale. Prints "I K" from I = -1, outside the window, to the first pixel of the body.
+ring_profile() {
+    awk -v s="$scale" 'BEGIN {
+        for (i = -1; k != 3; i++) {
+            k = -1
+            for (j = 0; j < 4; j++) if (i >= 0 && i + 0.5 >= 2 * j * s) k = j
+            print i, k
+        }
+    }'
+}
+
+# The same along a corner's diagonal: pixel I lies in the outline inset by 2K when its centre
+# lies within the corner's circle of radius 25 x scale, centred 2K x scale + radius in.
+corner_profile() {
+    awk -v s="$scale" 'BEGIN {
+        r = 25 * s
+        for (i = 0; k != 3; i++) {
+            k = -1
+            for (j = 0; j < 4; j++) {
+                d = 2 * j * s + r - (i + 0.5)
+                if (d <= 0 || sqrt(2) * d <= r) k = j
+            }
+            print i, k
+        }
+    }'
+}
+
+ring_colour() {
+    case $1 in
+    0 | 2) echo 000000 ;;
+    3) echo f0f0f0 ;;
+    *) echo "$backdrop_colour" ;;
+    esac
+}
+
+# Device pixels from the left edge that lie in ring K, the see-through ring being 1.
+ring_pixels() { ring_profile | awk -v k="$1" '$2 == k { print $1 }'; }
+
+# Checks for the frame's profile starting on the outermost pixel at X,Y and stepping by DX,DY
+# inwards, along an edge or a corner's diagonal.
 edge_profile() {
-    local x=$1 y=$2 dx=$3 dy=$4 step colour
-    local colours=("$backdrop_colour" 000000 000000 "$backdrop_colour" "$backdrop_colour" 000000 000000 f0f0f0)
-    for step in "${!colours[@]}"; do
-        colour=${colours[$step]}
-        echo "$((x + (step - 1) * dx)),$((y + (step - 1) * dy))=$colour"
-    done
+    local x=$1 y=$2 dx=$3 dy=$4 profile=$5 i k
+    while read -r i k; do
+        echo "$((x + i * dx)),$((y + i * dy))=$(ring_colour "$k")"
+    done < <("$profile")
 }
 
 # The frame's checks on all four sides and in the corners of the window where it is now.
 frame_checks() {
     local x=$win_x y=$win_y right=$((win_x + win_w - 1)) bottom=$((win_y + win_h - 1))
     local mx=$((win_x + win_w / 2)) my=$((win_y + win_h / 2))
-    edge_profile "$x" "$my" 1 0
-    edge_profile "$right" "$my" -1 0
-    edge_profile "$mx" "$y" 0 1
-    edge_profile "$mx" "$bottom" 0 -1
-    # Outside the rounded corners, and the see-through and inner rings where they curve.
-    echo "$x,$y=$backdrop_colour" "$right,$y=$backdrop_colour" "$x,$bottom=$backdrop_colour" "$right,$bottom=$backdrop_colour"
-    echo "$((x + 10)),$((y + 10))=$backdrop_colour" "$((x + 12)),$((y + 12))=000000"
-    echo "$((right - 10)),$((bottom - 10))=$backdrop_colour" "$((right - 12)),$((bottom - 12))=000000"
+    edge_profile "$x" "$my" 1 0 ring_profile
+    edge_profile "$right" "$my" -1 0 ring_profile
+    edge_profile "$mx" "$y" 0 1 ring_profile
+    edge_profile "$mx" "$bottom" 0 -1 ring_profile
+    edge_profile "$x" "$y" 1 1 corner_profile
+    edge_profile "$right" "$y" -1 1 corner_profile
+    edge_profile "$x" "$bottom" 1 -1 corner_profile
+    edge_profile "$right" "$bottom" -1 -1 corner_profile
 }
 
 # A point on the window's body: in the margin left of the tab control, half-way down.
-body_point() { echo "$((win_x + 12)),$((win_y + win_h / 2))"; }
+body_point() { echo "$((win_x + $(dev 12))),$((win_y + win_h / 2))"; }
 
 # Waits until the window shows its frame; the program paints after it maps.
 await_painted() {
-    local my=$((win_y + win_h / 2))
-    await_pixels painted "$((win_x + 6)),$my=f0f0f0" "$((win_x + 5)),$my=000000"
+    local my=$((win_y + win_h / 2)) body
+    body=$(ring_pixels 3)
+    await_pixels painted "$((win_x + body)),$my=f0f0f0" "$((win_x + body - 1)),$my=000000"
 }
 
 # Drags the body by DX,DY and waits until the window has followed: a barrier that also shows

@@ -3,10 +3,10 @@
 # application icon; Enter and Escape leave it running; the close request a window manager
 # sends on Alt+F4 ends it with status 0.
 source "$(dirname "$0")/lib.sh" "$@"
-start_x_server
+start_desktop
 start_program
 
-[ "$win_x" -eq $(((1280 - win_w) / 2)) ] && [ "$win_y" -eq $(((800 - win_h) / 2)) ] ||
+[ "$win_x" -eq $(((screen_w - win_w) / 2)) ] && [ "$win_y" -eq $(((screen_h - win_h) / 2)) ] ||
     fail "not centred: ${win_w}x$win_h at $win_x,$win_y"
 
 # Motif hints: flags, functions, decorations; the decorations flag set and no decorations.

@@ -72,7 +72,7 @@ show_next_tab() {
     mv "$work/now.png" "$work/kept.png"
 }
 
-start_x_server
+start_desktop
 start_program
 await_painted
 xdotool windowfocus --sync "$window"

@@ -1,8 +1,10 @@
 // Drives the Win32 program as a user would, through the system's input queue, and checks what
 // its controls show: the window maps, a calculation on each page writes the worked examples'
 // texts, both messages appear with their captions and texts, Enter and Escape close nothing,
-// and the close button ends the program with status 0. With --pause-for-screenshots it says
-// "shot NAME" on its output at each view worth a picture and waits for a line on its input.
+// typing over a chosen item leaves no selection, a drag on the body moves the window, and the
+// close button, and Alt+F4 and the system menu's Close in further runs, end the program with
+// status 0. With --pause-for-screenshots it says "shot NAME" on its output at each view worth a
+// picture and waits for a line on its input.
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -20,6 +22,7 @@ namespace {
 constexpr DWORD deadline = 15000;
 constexpr const wchar_t* dialogClass = L"VelkCalcDialog";
 constexpr const wchar_t* messageBoxClass = L"#32770";
+constexpr const wchar_t* menuClass = L"#32768";
 // The message box's text is the static control with this id.
 constexpr int messageTextId = 0xFFFF;
 
@@ -59,7 +62,7 @@ public:
         aboutPage();
         dragging();
         closing();
-        closingByAltF4();
+        closingByKeys();
         std::printf("%d of %d checks failed\n", m_failed, m_checks);
         return m_failed == 0 ? 0 : 1;
     }
@@ -226,6 +229,12 @@ private:
         expectMessage(L"Please enter a number.", L"velkcalc", "message-enter-a-number");
         expectText(distanceBox, L"1.000", "then the calculation: the distance box");
         expectText(length, L"1.65", "the length field, written back,");
+        check(m_program.focusedWindow() == length, "the refused length field has the focus");
+
+        chooseItem(focalLength, 5);
+        typeInto(focalLength, L"7");
+        expectText(focalLength, L"7", "typed over its chosen item, the focal length box");
+        expectSelection(focalLength, CB_ERR, "the typed focal length box");
     }
 
     void ifovPage() {
@@ -277,26 +286,40 @@ private:
         const HWND closeButton = GetDlgItem(m_window, IDCANCEL);
         RECT button{};
         GetWindowRect(closeButton, &button);
-        input::moveTo({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        const POINT centre{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+        input::moveTo(centre);
         // Long enough for the tooltip to come up.
         Sleep(1500);
         screenshot("close-button-hovered");
-        input::click(closeButton);
+        input::pressAt(centre);
+        screenshot("close-button-pressed");
+        input::releaseAt(centre);
         const long status = m_program.waitForExit(deadline);
         check(status == 0, "the close button ends the program with status 0",
               "status " + std::to_string(status));
     }
 
-    void closingByAltF4() {
+    // A second and a third run, each ended otherwise than by the close button.
+    void closingAgain(const std::string& how, const std::function<void(RemoteProgram&)>& keys) {
         RemoteProgram again(m_path);
         const bool shown = waitFor([&] { return !again.topLevelWindows(dialogClass).empty(); });
         check(shown, "started again, the main window shows");
         if (!shown)
             return;
-        input::pressKeyWith(VK_MENU, VK_F4);
+        keys(again);
         const long status = again.waitForExit(deadline);
-        check(status == 0, "Alt+F4 ends the program with status 0",
+        check(status == 0, how + " ends the program with status 0",
               "status " + std::to_string(status));
+    }
+
+    void closingByKeys() {
+        closingAgain("Alt+F4", [](RemoteProgram&) { input::pressKeyWith(VK_MENU, VK_F4); });
+        closingAgain("the system menu's Close", [this](RemoteProgram& program) {
+            input::pressKeyWith(VK_MENU, VK_SPACE);
+            check(waitFor([&] { return !program.topLevelWindows(menuClass).empty(); }),
+                  "Alt+Space opens the system menu");
+            input::pressKey('C');
+        });
     }
 
     std::wstring m_path;

@@ -16,6 +16,8 @@ coproc driver_run {
     exec timeout 300 wine "$driver" "$(windows_path "$program")" \
         ${shots:+--pause-for-screenshots} 2>"$work/driver.log"
 }
+# Bash forgets the name once the driver has ended.
+driver_pid=$driver_run_PID
 while IFS= read -r -u "${driver_run[0]}" line; do
     line=${line%$'\r'}
     case $line in
@@ -27,6 +29,6 @@ while IFS= read -r -u "${driver_run[0]}" line; do
     esac
 done
 status=0
-wait "$driver_run_PID" || status=$?
+wait "$driver_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the driver reports failures (status $status): $(tail -5 "$work/driver.log")"
 echo "the Win32 program passed under Wine"

@@ -1,0 +1,38 @@
+# The face the program carries, cut at build time from an installed font with fontTools'
+# subsetter down to the glyphs of the code points named. The source is WenQuanYi Micro Hei
+# (Debian fonts-wqy-microhei), the face the pages have always shown, Latin letters and
+# full-width forms alike (DejaVu has no full-width forms); point VELKCALC_FONT_SOURCE at its
+# wqy-microhei.ttc where it lives elsewhere.
+find_file(VELKCALC_FONT_SOURCE wqy-microhei.ttc
+  PATHS /usr/share/fonts/truetype/wqy /usr/local/share/fonts
+  DOC "WenQuanYi Micro Hei, the font the program's face is cut from")
+if(NOT VELKCALC_FONT_SOURCE)
+  message(FATAL_ERROR "The build cuts the program's face from WenQuanYi Micro Hei (Debian "
+    "fonts-wqy-microhei): set VELKCALC_FONT_SOURCE to its wqy-microhei.ttc")
+endif()
+
+# The first Python on the PATH that has fontTools: a virtual environment or version manager
+# ahead of the system's may lack it.
+function(velkcalc_has_fonttools result candidate)
+  execute_process(COMMAND ${candidate} -c "import fontTools.subset"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+find_program(VELKCALC_FONTTOOLS_PYTHON NAMES python3 python VALIDATOR velkcalc_has_fonttools
+  DOC "A Python with fontTools (Debian python3-fonttools)")
+if(NOT VELKCALC_FONTTOOLS_PYTHON)
+  message(FATAL_ERROR "The build needs Python with fontTools (Debian python3-fonttools)")
+endif()
+
+# Writes OUTPUT: the glyphs of CODEPOINTS (fontTools' syntax, U+0020-007E,U+00B0) from the
+# source face, named FAMILY.
+function(velkcalc_subset_face output family codepoints)
+  set(script ${PROJECT_SOURCE_DIR}/resources/fonts/subset_face.py)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${VELKCALC_FONTTOOLS_PYTHON} ${script}
+            ${VELKCALC_FONT_SOURCE} 0 ${output} ${family} ${codepoints}
+    DEPENDS ${script} ${VELKCALC_FONT_SOURCE}
+    VERBATIM)
+endfunction()
