@@ -130,6 +130,15 @@ TEST_F(DistancePage, TypedPresetStaysWithoutSelection) {
     EXPECT_EQ(box("distanceBox").text(), "0.314");
 }
 
+TEST_F(DistancePage, OneCharacterTypedOverAChosenItemLeavesNoSelection) {
+    const platform::ComboBox pixels = box("pixelsBox");
+    driver().chooseItem(pixels, 2);
+    driver().typeOver(pixels, "7");
+    EXPECT_EQ(stateOf(pixels), (BoxState{-1, "7"}));
+    clickCalculate();
+    EXPECT_EQ(box("distanceBox").text(), "0.269");
+}
+
 struct FeatureSize {
     std::string name;
     std::string length;

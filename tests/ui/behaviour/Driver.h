@@ -56,7 +56,8 @@ public:
     virtual std::string keptOfPaste(std::string_view text) = 0;
     // Opens the list and clicks the item.
     virtual void chooseItem(platform::ComboBox box, int index) = 0;
-    // Gives the control the focus, if it takes it, and presses the key wherever the focus is.
+    // Gives the control the focus unless it is disabled, and presses the key wherever the
+    // focus is.
     virtual void pressKey(platform::Control control, Key key) = 0;
     virtual void clickTab(platform::TabControl tabs, int index) = 0;
     // What Alt+F4 or the window menu's Close asks of a window.

@@ -141,7 +141,7 @@ void QtDriver::chooseItem(platform::ComboBox box, int index) {
 void QtDriver::pressKey(platform::Control control, Key key) {
     returnToWindow();
     QWidget& target = widget(control);
-    if (target.isEnabled() && target.focusPolicy() != Qt::NoFocus)
+    if (target.isEnabled())
         target.setFocus(Qt::OtherFocusReason);
     QWidget* focus = QApplication::focusWidget();
     const KeyPress press = keyPressOf(key);
