@@ -1,42 +1,15 @@
 #include "UserInput.h"
 
-#include <vector>
+#include "InputEvents.h"
 
 namespace input {
 
 namespace {
 
-void send(std::vector<INPUT> inputs) {
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+void sendPaced(input_events::Events events) {
+    input_events::send(std::move(events));
     // Let the program take the input before the next one comes.
     Sleep(60);
-}
-
-INPUT mouse(DWORD flags, POINT screen = {}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = MulDiv(screen.x, 65535, width - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, height - 1);
-    return input;
-}
-
-INPUT key(WORD virtualKey, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
-INPUT character(wchar_t unit, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wScan = unit;
-    input.ki.dwFlags = KEYEVENTF_UNICODE | flags;
-    return input;
 }
 
 } // namespace
@@ -48,15 +21,15 @@ void clickAt(POINT screen) {
 
 void pressAt(POINT screen) {
     moveTo(screen);
-    send({mouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, screen)});
+    sendPaced(input_events::leftButton(screen, true));
 }
 
 void moveTo(POINT screen) {
-    send({mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen)});
+    sendPaced(input_events::pointerTo(screen));
 }
 
 void releaseAt(POINT screen) {
-    send({mouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, screen)});
+    sendPaced(input_events::leftButton(screen, false));
 }
 
 void click(HWND window) {
@@ -72,17 +45,16 @@ void clickNear(HWND window, POINT offset) {
 }
 
 void pressKey(WORD virtualKey) {
-    send({key(virtualKey, 0), key(virtualKey, KEYEVENTF_KEYUP)});
+    sendPaced(input_events::keyStroke(virtualKey));
 }
 
 void pressKeyWith(WORD modifier, WORD virtualKey) {
-    send({key(modifier, 0), key(virtualKey, 0), key(virtualKey, KEYEVENTF_KEYUP),
-          key(modifier, KEYEVENTF_KEYUP)});
+    sendPaced(input_events::chord(modifier, virtualKey));
 }
 
 void type(std::wstring_view text) {
-    for (wchar_t unit : text)
-        send({character(unit, 0), character(unit, KEYEVENTF_KEYUP)});
+    for (const wchar_t unit : text)
+        sendPaced(input_events::characters({&unit, 1}));
 }
 
 } // namespace input
