@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the program and the floor program (a minimal Qt Widgets dialog of the same shape) in
 # the release preset, and on a virtual X server of its own compares their launch-to-map time
-# and resident memory (VELKCALC_BENCH_ROUNDS rounds, default 10), then counts the program's
-# instructions in a fixed scenario under callgrind, the figure that does not drift with load.
+# and resident memory (VELKCALC_BENCH_ROUNDS rounds, default 20) and, under callgrind, the
+# instructions each runs until that map; then counts the program's instructions in a fixed
+# scenario, the figures that do not drift with load.
 # Then the Windows leg: the cross-built velkcalc.exe beside a minimal Win32 program of the same
 # shape, both under Wine on the same X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rounds=${VELKCALC_BENCH_ROUNDS:-10}
+rounds=${VELKCALC_BENCH_ROUNDS:-20}
 
 scripts/install-deps.sh valgrind
 cmake --preset release >/dev/null
-cmake --build --preset release --target velkcalc velkcalc_floor launch_probe
+cmake --build --preset release --target velkcalc velkcalc_floor launch_probe map_stop
 
 build=build/release
 work=$(mktemp -d)
@@ -26,6 +27,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 echo
 bench/startup/compare.sh "$build/app/velkcalc" "$build/bench/startup/velkcalc_floor" \
     "$build/bench/startup/launch_probe" "$rounds"
+bench/startup/to-map.sh "$build/app/velkcalc" "$build/bench/startup/velkcalc_floor" \
+    "$build/bench/startup/map_stop.so"
 echo
 profile="$build/bench/startup/callgrind.out"
 bench/startup/scenario.sh "$build/app/velkcalc" "$build/bench/startup/launch_probe" "$profile"
