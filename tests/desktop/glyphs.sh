@@ -7,7 +7,7 @@
 # screenshots taken with DejaVu alone.
 #
 # Usage: glyphs.sh PROGRAM PROBE GLYPHS_TEST
-source "$(dirname "$0")/lib.sh" "$1" "$2" ""
+source "$(dirname "$0")/lib.sh" "$1" "$2"
 glyphs_test=$3
 start_x_server
 
