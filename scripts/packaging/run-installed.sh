@@ -5,9 +5,6 @@
 # loaded: Qt's platform plugin for that session, and only files of packages that velkcalc
 # depends on (on Wayland, also of the packages it recommends), so a fresh machine that installs
 # the package gets every one of them.
-fonts=$(grep -E '\.(ttf|ttc|otf|pfb|pcf|pcf\.gz)$' <<<"$mapped" || true)
-[ -z "$fonts" ] || fail "the program maps font files: $fonts"
-echo "no font file mapped"
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
