@@ -36,9 +36,9 @@ echo "Profile: callgrind_annotate $profile"
 
 echo
 echo "Under Wine: velkcalc.exe and the Win32 floor program"
-mingw=build/mingw-app
-scripts/windows-build.sh "$mingw" >/dev/null
-cmake -S . -B "$mingw" -DVELKCALC_BUILD_BENCH=ON >/dev/null
-cmake --build "$mingw" --target velkcalc_floor >/dev/null
+scripts/install-deps.sh wine wine64 libz-mingw-w64
+mingw=build/mingw-bench
+scripts/windows-configure.sh "$mingw" -DVELKCALC_BUILD_BENCH=ON
+cmake --build "$mingw" --target velkcalc velkcalc_floor >/dev/null
 bench/startup/wine-leg.sh "$mingw/app/velkcalc.exe" "$mingw/bench/startup/win32/velkcalc_floor.exe" \
     "$build/bench/startup/launch_probe" "$rounds"

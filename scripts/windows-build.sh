@@ -7,17 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest unzip nsis
+scripts/install-deps.sh unzip nsis
 
 build=${1:-build/mingw-app}
-iconrender=()
-[ -z "${VELKCALC_ICONRENDER:-}" ] || iconrender=(-DVELKCALC_ICONRENDER="$(realpath "$VELKCALC_ICONRENDER")")
-# The tests' folder holds the driver; GoogleTest from source answers the model tests' needs,
-# which this build does not build.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PROJECT_TOP_LEVEL_INCLUDES="$PWD/cmake/GoogleTestFromSource.cmake" \
-    -DVELKCALC_BUILD_BENCH=OFF "${iconrender[@]}" >/dev/null
+# The tests' folder holds the driver.
+scripts/windows-configure.sh "$build"
 cmake --build "$build" --target velkcalc velkcalc_driver
 (cd "$build" && cpack -G "ZIP;NSIS" >/dev/null)
 scripts/packaging/check-windows-program.sh "$build"

@@ -12,13 +12,9 @@ probe=$3
 rounds=$4
 
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1
-wineserver --wait
-wineserver --persistent
-wineboot >/dev/null 2>&1
+source "$(dirname "$0")/../../tests/windows/wine-prefix.sh"
+start_wine_prefix "$work/prefix"
 
 # The probe times the launch of one command; a script that execs Wine keeps the process id.
 for leg in program floor; do

@@ -1,8 +1,7 @@
 # A private virtual X server and a fresh Wine prefix under /tmp for one run of Windows programs,
 # both gone when the script that sources this ends. Wine places, activates and draws the
 # windows itself, since no window manager runs, and a crash ends the process instead of opening
-# a dialog. One Wine server serves the whole run, started before the prefix is made, so every
-# Wine process after wineboot starts quickly.
+# a dialog. One Wine server serves the whole run (wine-prefix.sh).
 #
 # Usage from a script: source wine-session.sh; then `windows_path FILE` gives FILE's name for a
 # Windows program.
@@ -36,10 +35,8 @@ x_server=$!
 read -r -t "$deadline_seconds" -u "$xfd" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
 
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
-wineserver --persistent
-wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+start_wine_prefix "$work/prefix" || fail "no Wine prefix"
 cat >"$work/settings.reg" <<'REG'
 REGEDIT4
 
