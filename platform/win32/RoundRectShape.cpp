@@ -21,26 +21,27 @@ void RoundRectShape::set(HWND window, Rect rect, Size ellipse) {
     m_ellipse = ellipse;
     m_client = clientSize(window);
     m_dpi = dpiOf(window);
-    apply(window);
+    m_shownDpi = m_dpi;
+    apply(window, rect, ellipse);
 }
 
 void RoundRectShape::followDpiChange(HWND window, int dpi) {
-    if (!m_set || dpi == m_dpi || m_client.width == 0 || m_client.height == 0)
+    if (!m_set || dpi == m_shownDpi || m_client.width == 0 || m_client.height == 0)
         return;
+    m_shownDpi = dpi;
+    // Scaled from the shape as set, not as last scaled, so that the roundings of a series of
+    // changes do not add up and the corners stay those the frame paints at each resolution.
     const Size client = clientSize(window);
     const auto x = [&](int length) { return MulDiv(length, client.width, m_client.width); };
     const auto y = [&](int length) { return MulDiv(length, client.height, m_client.height); };
-    m_rect = {x(m_rect.left), y(m_rect.top), x(m_rect.width), y(m_rect.height)};
-    m_ellipse = {MulDiv(m_ellipse.width, dpi, m_dpi), MulDiv(m_ellipse.height, dpi, m_dpi)};
-    m_client = client;
-    m_dpi = dpi;
-    apply(window);
+    apply(window, {x(m_rect.left), y(m_rect.top), x(m_rect.width), y(m_rect.height)},
+          {MulDiv(m_ellipse.width, dpi, m_dpi), MulDiv(m_ellipse.height, dpi, m_dpi)});
 }
 
-void RoundRectShape::apply(HWND window) const {
+void RoundRectShape::apply(HWND window, Rect rect, Size ellipse) {
     SetWindowRgn(window,
-                 CreateRoundRectRgn(m_rect.left, m_rect.top, m_rect.right(), m_rect.bottom(),
-                                    m_ellipse.width, m_ellipse.height),
+                 CreateRoundRectRgn(rect.left, rect.top, rect.right(), rect.bottom(), ellipse.width,
+                                    ellipse.height),
                  TRUE);
 }
 

@@ -16,13 +16,16 @@ public:
     void followDpiChange(HWND window, int dpi);
 
 private:
-    void apply(HWND window) const;
+    static void apply(HWND window, Rect rect, Size ellipse);
 
+    // The shape as set, with the window's client size and resolution then.
     bool m_set = false;
     Rect m_rect;
     Size m_ellipse;
     Size m_client;
     int m_dpi = 0;
+    // The resolution the window has now.
+    int m_shownDpi = 0;
 };
 
 } // namespace platform

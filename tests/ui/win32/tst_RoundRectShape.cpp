@@ -10,8 +10,8 @@ namespace {
 class RoundRectShapeTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr,
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        m_window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(m_window, nullptr);
     }
     void TearDown() override { DestroyWindow(m_window); }
@@ -55,10 +55,21 @@ TEST_F(RoundRectShapeTest, FollowsTheWindowToAnotherResolution) {
     m_shape.followDpiChange(m_window, dpi * 3 / 2);
     EXPECT_TRUE(shapeIs(15, 8, 270, 136, 30, 30));
 
-    // And back: from the shape as last scaled, not from the first one.
+    // And back.
     resizeClient(200, 100);
     m_shape.followDpiChange(m_window, dpi);
     EXPECT_TRUE(shapeIs(10, 5, 180, 90, 20, 20));
+}
+
+TEST_F(RoundRectShapeTest, CornersAfterSeveralChangesAreThoseOfTheLastResolution) {
+    const int dpi = platform::dpiOf(m_window);
+    m_shape.set(m_window, {0, 0, 200, 100}, {50, 50});
+    // 62.5 rounds up at 5/4; scaled on from there, 63 would come to 76 at 3/2 instead of 75.
+    resizeClient(250, 125);
+    m_shape.followDpiChange(m_window, dpi * 5 / 4);
+    resizeClient(300, 150);
+    m_shape.followDpiChange(m_window, dpi * 3 / 2);
+    EXPECT_TRUE(shapeIs(0, 0, 300, 150, 75, 75));
 }
 
 TEST_F(RoundRectShapeTest, KeepsItsShapeAtTheSameResolution) {
