@@ -158,9 +158,7 @@ private:
         check(shown, "a message box shows \"" + narrow(text) + "\"");
         if (!shown)
             return;
-        std::wstring title(64, L'\0');
-        title.resize(static_cast<std::size_t>(
-            GetWindowTextW(box, title.data(), static_cast<int>(title.size()))));
+        const std::wstring title = textOf(box);
         check(title == caption, "its caption is \"" + narrow(caption) + "\"",
               "it is \"" + narrow(title) + "\"");
         expectText(GetDlgItem(box, messageTextId), text, "its text");

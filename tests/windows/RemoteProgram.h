@@ -15,7 +15,6 @@ public:
     RemoteProgram(const RemoteProgram&) = delete;
     RemoteProgram& operator=(const RemoteProgram&) = delete;
 
-    DWORD processId() const { return m_process.dwProcessId; }
     // The exit status once the program has ended by itself within the deadline; -1 otherwise.
     long waitForExit(DWORD milliseconds);
 

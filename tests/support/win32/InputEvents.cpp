@@ -40,6 +40,10 @@ Events leftButton(POINT screen, bool down) {
     return {mouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, screen)};
 }
 
+Events click(POINT screen) {
+    return pointerTo(screen) + leftButton(screen, true) + leftButton(screen, false);
+}
+
 Events keyStroke(WORD virtualKey, bool extended) {
     const DWORD flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
     return {key(virtualKey, flags), key(virtualKey, flags | KEYEVENTF_KEYUP)};

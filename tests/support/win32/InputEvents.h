@@ -5,8 +5,9 @@
 
 #include <windows.h>
 
-// The events a keyboard and a mouse put into the system's input queue, built for SendInput.
-// The test drivers send them at their own pace.
+// The events a keyboard and a mouse put into the system's input queue, built for SendInput:
+// they go to the foreground window's focus and to the window under the pointer, and disabled
+// windows refuse them. The test drivers send them at their own pace.
 namespace input_events {
 
 using Events = std::vector<INPUT>;
@@ -15,6 +16,8 @@ using Events = std::vector<INPUT>;
 Events pointerTo(POINT screen);
 // The left button pressed, or released, at a point on the screen.
 Events leftButton(POINT screen, bool down);
+// The pointer moved to a point, and the left button pressed and released there.
+Events click(POINT screen);
 // A key with its key-down and key-up; an extended key is one of the keys right of the main
 // block, keypad Enter among them.
 Events keyStroke(WORD virtualKey, bool extended = false);

@@ -9,11 +9,13 @@
 #include <iterator>
 #include <thread>
 
-#include "SystemInput.h"
+#include "InputEvents.h"
 #include "platform/win32/CommonControls.h"
 #include "platform/win32/DialogHost.h"
 #include "platform/win32/Native.h"
 #include "platform/win32/Utf8.h"
+
+namespace events = input_events;
 
 namespace behaviour {
 namespace {
@@ -134,7 +136,7 @@ void Win32Driver::clickInside(const RECT& rect) {
         std::abs(at.x - m_lastClick.x) <= apart && std::abs(at.y - m_lastClick.y) <= apart)
         at.x = m_lastClick.x + apart + 1 < rect.right ? m_lastClick.x + apart + 1
                                                       : m_lastClick.x - apart - 1;
-    system_input::clickAt(at);
+    events::send(events::click(at));
     m_lastClick = at;
     m_lastClickTime = GetTickCount64();
     settle();
@@ -156,9 +158,9 @@ void Win32Driver::selectForTyping(platform::Control field) {
 void Win32Driver::typeOver(platform::Control field, std::string_view text) {
     selectForTyping(field);
     if (text.empty())
-        system_input::pressKey(VK_DELETE, true);
+        events::send(events::keyStroke(VK_DELETE, true));
     else
-        system_input::typeText(platform::toWide(text));
+        events::send(events::characters(platform::toWide(text)));
     settle();
 }
 
@@ -166,7 +168,7 @@ void Win32Driver::enterOver(platform::Control field, std::string_view text) {
     selectForTyping(field);
     inWindowThread(
         [&] { putOnClipboard(GetAncestor(hwndOf(field), GA_ROOT), platform::toWide(text)); });
-    system_input::pressWith(VK_CONTROL, 'V');
+    events::send(events::chord(VK_CONTROL, 'V'));
     settle();
 }
 
@@ -209,28 +211,28 @@ void Win32Driver::pressKey(platform::Control control, Key key) {
     });
     switch (key) {
     case Key::Return:
-        system_input::pressKey(VK_RETURN);
+        events::send(events::keyStroke(VK_RETURN));
         break;
     case Key::KeypadEnter:
-        system_input::pressKey(VK_RETURN, true);
+        events::send(events::keyStroke(VK_RETURN, true));
         break;
     case Key::Escape:
-        system_input::pressKey(VK_ESCAPE);
+        events::send(events::keyStroke(VK_ESCAPE));
         break;
     case Key::Tab:
-        system_input::pressKey(VK_TAB);
+        events::send(events::keyStroke(VK_TAB));
         break;
     case Key::Backtab:
-        system_input::pressWith(VK_SHIFT, VK_TAB);
+        events::send(events::chord(VK_SHIFT, VK_TAB));
         break;
     case Key::Backspace:
-        system_input::pressKey(VK_BACK);
+        events::send(events::keyStroke(VK_BACK));
         break;
     case Key::Up:
-        system_input::pressKey(VK_UP, true);
+        events::send(events::keyStroke(VK_UP, true));
         break;
     case Key::Down:
-        system_input::pressKey(VK_DOWN, true);
+        events::send(events::keyStroke(VK_DOWN, true));
         break;
     }
     settle();
@@ -241,7 +243,7 @@ void Win32Driver::clickTab(platform::TabControl tabs, int index) {
 }
 
 void Win32Driver::requestClose(platform::Dialog&) {
-    system_input::pressWith(VK_MENU, VK_F4);
+    events::send(events::chord(VK_MENU, VK_F4));
     settle();
 }
 
