@@ -1,7 +1,5 @@
 #include "platform/Dialog.h"
 
-#include "platform/Painter.h"
-
 namespace platform {
 
 bool Dialog::updateData(DataExchange::Direction direction) {

@@ -17,6 +17,10 @@ inline constexpr unsigned group = 1u << 5;
 inline constexpr unsigned clipText = 1u << 6;
 } // namespace style
 
+inline bool has(unsigned styles, unsigned flag) {
+    return (styles & flag) != 0;
+}
+
 // One control of a dialog template; positions and sizes are in dialog units.
 struct ControlTemplate {
     ControlKind kind;
@@ -27,6 +31,11 @@ struct ControlTemplate {
     unsigned styles;
     int buddyId = 0; // the control a caption label names for assistive tools
 };
+
+// A static text that the template font would cut gets wide enough for its text.
+inline bool growsToItsText(const ControlTemplate& control) {
+    return control.kind == ControlKind::Static && !has(control.styles, style::clipText);
+}
 
 struct FontTemplate {
     const char* face;

@@ -8,7 +8,6 @@ struct Point {
     int x = 0;
     int y = 0;
 
-    friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
     friend bool operator==(Point, Point) = default;
 };
@@ -35,7 +34,6 @@ struct Rect {
     int bottom() const { return top + height; }
     Point topLeft() const { return {left, top}; }
     Size size() const { return {width, height}; }
-    Rect translated(Point by) const { return {left + by.x, top + by.y, width, height}; }
     // The same rectangle with every edge moved `inset` pixels inwards.
     Rect inset(int by) const { return {left + by, top + by, width - 2 * by, height - 2 * by}; }
     friend bool operator==(const Rect&, const Rect&) = default;

@@ -21,7 +21,6 @@ public:
     OwnerDrawnButton& operator=(const OwnerDrawnButton&) = delete;
 
     void subclass(Dialog& dialog, int controlId);
-    Control control() const { return m_control; }
     void setToolTip(std::string_view text);
     void redraw();
 
@@ -33,9 +32,9 @@ protected:
     };
 
     virtual void draw(Painter& painter, const State& state) = 0;
-    virtual void onPointerEnter(bool leftButtonHeld);
-    virtual void onPointerLeave();
-    virtual void onFocusLost();
+    virtual void onPointerEnter(bool /*leftButtonHeld*/) {}
+    virtual void onPointerLeave() {}
+    virtual void onFocusLost() {}
 
 private:
     friend class ButtonHook;

@@ -20,8 +20,6 @@ public:
     void fillRoundRect(Rect rect, Size ellipse, Colour colour);
     void drawIcon(const Icon& icon, Point topLeft);
 
-    NativePainter& native() const { return m_native; }
-
 private:
     NativePainter& m_native;
 };

@@ -5,10 +5,11 @@
 # screenshots of every tab and message there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packaging/common.sh
 
 scripts/install-deps.sh wine wine64 libz-mingw-w64 xvfb imagemagick
 build=build/mingw-app
 scripts/windows-build.sh "$build"
 tests/windows/program.sh "$build/app/velkcalc.exe" "$build/tests/windows/velkcalc_driver.exe" "$@"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(project_version "$build")
 tests/windows/installer.sh "$build/velkcalc-$version-win64.exe" "$build/app/velkcalc.exe"

@@ -26,27 +26,27 @@ void ComboBoxWidget::insertAt(int index, const QString& text) {
     const QString shown = currentText();
     const int selected = currentIndex();
     insertItem(index, text);
-    if (selected == noSelection) {
-        setCurrentIndex(noSelection);
+    if (selected == ComboBox::noSelection) {
+        setCurrentIndex(ComboBox::noSelection);
         setEditText(shown);
     }
 }
 
 void ComboBoxWidget::setSelection(int index) {
     if (index < 0 || index >= count()) {
-        setCurrentIndex(noSelection);
+        setCurrentIndex(ComboBox::noSelection);
         return;
     }
     setCurrentIndex(index);
 }
 
 void ComboBoxWidget::setTextWithoutSelection(const QString& text) {
-    setCurrentIndex(noSelection);
+    setCurrentIndex(ComboBox::noSelection);
     setEditText(text);
 }
 
 void ComboBoxWidget::dropSelectionKeepingText(const QString& typed) {
-    if (currentIndex() == noSelection)
+    if (currentIndex() == ComboBox::noSelection)
         return;
     QLineEdit* edit = lineEdit();
     const int cursor = edit->cursorPosition();

@@ -11,14 +11,11 @@ class ComboBoxWidget : public QComboBox {
     Q_OBJECT
 
 public:
-    static constexpr int noSelection = -1;
-
     explicit ComboBoxWidget(QWidget* parent = nullptr);
 
     void insertAt(int index, const QString& text);
     void setSelection(int index);
     int selection() const { return currentIndex(); }
-    QString text() const { return currentText(); }
     // Clears the selection, then sets the text.
     void setTextWithoutSelection(const QString& text);
 

@@ -24,10 +24,6 @@ namespace platform {
 
 namespace {
 
-bool has(unsigned styles, unsigned flag) {
-    return (styles & flag) != 0;
-}
-
 // Template widths were chosen for another face, so a one-line caption grows to show all of
 // its text instead of wrapping or being cut; a text with line breaks of its own wraps within
 // its template width.
@@ -61,8 +57,7 @@ PointerPosition positionOf(const QMouseEvent& event) {
 
 } // namespace
 
-DialogHost::DialogHost(Dialog& dialog)
-    : m_dialog(dialog), m_font(templateFont(dialog.dialogTemplate().font)) {
+DialogHost::DialogHost(Dialog& dialog) : m_dialog(dialog) {
     installFontSubstitutions();
     // A move without the button must reach the dialog too: it ends a drag whose release was lost.
     setMouseTracking(true);
@@ -83,8 +78,9 @@ void DialogHost::create(QWidget* parent) {
     if (parent)
         hide();
     m_dialog.onCreate();
-    setFont(m_font);
-    const DialogUnits units(m_font);
+    const QFont font = templateFont(dialogTemplate.font);
+    setFont(font);
+    const DialogUnits units(font);
     resize(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
     if (!parent) {
         setWindowFlag(Qt::FramelessWindowHint, dialogTemplate.frameless);
@@ -102,7 +98,7 @@ void DialogHost::create(QWidget* parent) {
             // its font needs.
             widget->resize(widget->width(), widget->sizeHint().height());
         }
-        if (control.kind == ControlKind::Static && !has(control.styles, style::clipText))
+        if (growsToItsText(control))
             fitToText(*static_cast<QLabel*>(widget));
         if (control.kind == ControlKind::StaticIcon)
             widget->resize(qSize(standardIconSize()));

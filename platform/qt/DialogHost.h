@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -49,7 +48,6 @@ private:
     void watchKeysOf(QWidget* widget);
 
     Dialog& m_dialog;
-    QFont m_font;
     qt::LayeredWindow m_layered{*this};
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_controlsInOrder;

@@ -15,9 +15,6 @@ public:
     int toPixelsY(int units) const;
     QRect toPixels(int x, int y, int width, int height) const;
 
-    int baseX() const { return m_baseX; }
-    int baseY() const { return m_baseY; }
-
 private:
     int m_baseX;
     int m_baseY;

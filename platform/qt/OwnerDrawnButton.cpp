@@ -77,10 +77,4 @@ void OwnerDrawnButton::redraw() {
         widgetOf(m_control)->update();
 }
 
-void OwnerDrawnButton::onPointerEnter(bool) {}
-
-void OwnerDrawnButton::onPointerLeave() {}
-
-void OwnerDrawnButton::onFocusLost() {}
-
 } // namespace platform

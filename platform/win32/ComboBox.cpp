@@ -18,7 +18,7 @@ void dropSelectionKeepingText(HWND comboBox) {
     SendMessageW(info.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const std::wstring text = windowText(comboBox);
-    SendMessageW(comboBox, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(comboBox, CB_SETCURSEL, static_cast<WPARAM>(ComboBox::noSelection), 0);
     SetWindowTextW(comboBox, text.c_str());
     SendMessageW(info.hwndItem, EM_SETSEL, start, static_cast<LPARAM>(end));
 }
@@ -53,7 +53,8 @@ std::string ComboBox::itemText(int index) const {
 }
 
 void ComboBox::setSelection(int index) {
-    send(*this, CB_SETCURSEL, static_cast<WPARAM>(index < 0 || index >= count() ? -1 : index));
+    send(*this, CB_SETCURSEL,
+         static_cast<WPARAM>(index < 0 || index >= count() ? noSelection : index));
 }
 
 int ComboBox::selection() const {
@@ -61,7 +62,7 @@ int ComboBox::selection() const {
 }
 
 void ComboBox::setTextWithoutSelection(std::string_view text) {
-    send(*this, CB_SETCURSEL, static_cast<WPARAM>(-1));
+    send(*this, CB_SETCURSEL, static_cast<WPARAM>(ComboBox::noSelection));
     SetWindowTextW(hwndOf(*this), toWide(text).c_str());
 }
 

@@ -280,7 +280,7 @@ void DialogHost::initialiseControls() {
         m_controlsInOrder.push_back(child);
     const auto& controls = m_dialog.dialogTemplate().controls;
     for (std::size_t i = 0; i < controls.size() && i < m_controlsInOrder.size(); ++i) {
-        if (controls[i].kind == ControlKind::Static && (controls[i].styles & style::clipText) == 0)
+        if (growsToItsText(controls[i]))
             fitToText(m_controlsInOrder[i]);
     }
 }

@@ -184,10 +184,4 @@ void OwnerDrawnButton::redraw() {
         InvalidateRect(hwndOf(m_control), nullptr, FALSE);
 }
 
-void OwnerDrawnButton::onPointerEnter(bool) {}
-
-void OwnerDrawnButton::onPointerLeave() {}
-
-void OwnerDrawnButton::onFocusLost() {}
-
 } // namespace platform

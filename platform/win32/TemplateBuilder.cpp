@@ -18,10 +18,6 @@ constexpr WORD comboBoxClass = 0x0085;
 
 constexpr WORD ordinalMarker = 0xFFFF;
 
-bool has(unsigned styles, unsigned flag) {
-    return (styles & flag) != 0;
-}
-
 class TemplateWriter {
 public:
     void word(WORD value) { m_words.push_back(value); }

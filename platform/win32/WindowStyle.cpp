@@ -21,14 +21,7 @@ int dpiOf(HWND window) {
 
 void setColourKey(HWND window, Colour key) {
     SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
-    using SetLayeredWindowAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-    const HMODULE user32 = LoadLibraryW(L"User32.dll");
-    const auto setAttributes =
-        systemFunction<SetLayeredWindowAttributes>(user32, "SetLayeredWindowAttributes");
-    if (setAttributes)
-        setAttributes(window, colorRef(key), 255, LWA_COLORKEY | LWA_ALPHA);
-    if (user32)
-        FreeLibrary(user32);
+    SetLayeredWindowAttributes(window, colorRef(key), 255, LWA_COLORKEY | LWA_ALPHA);
 }
 
 } // namespace platform

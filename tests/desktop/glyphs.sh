@@ -3,8 +3,7 @@
 # of DejaVu alone, which has no full-width forms, every character of every page and of both
 # messages is in that face (GLYPHS_TEST checks through the font engine), and every page and
 # message looks, pixel for pixel, as with the system's fonts; either way the running program maps
-# no font file of the system. VELKCALC_DESKTOP_SHOTS, when set, names a folder that receives the
-# screenshots taken with DejaVu alone.
+# no font file of the system. With VELKCALC_KEEP set, the screenshots stay in the test's folder.
 #
 # Usage: glyphs.sh PROGRAM PROBE GLYPHS_TEST
 source "$(dirname "$0")/lib.sh" "$1" "$2"
@@ -108,8 +107,4 @@ show_everything dejavu
 unset FONTCONFIG_FILE
 show_everything system
 
-if [ -n "${VELKCALC_DESKTOP_SHOTS:-}" ]; then
-    mkdir -p "$VELKCALC_DESKTOP_SHOTS"
-    cp "$work"/dejavu-*.png "$VELKCALC_DESKTOP_SHOTS"
-fi
 echo "glyphs: passed"

@@ -18,13 +18,6 @@ std::string describeBox(const BoxState& box) {
     return "#" + std::to_string(box.selection) + " \"" + shortened(box.text) + "\"";
 }
 
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : separator) + part;
-    return text;
-}
-
 std::string onOff(bool on) {
     return on ? "1" : "0";
 }
@@ -99,6 +92,13 @@ std::vector<std::string> describeWindow(const WindowState& state) {
         lines.push_back("  " + std::string(describe(index).title) + ": " + joined(parts, ", "));
     }
     return lines;
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
 }
 
 std::string shortened(const std::string& text) {

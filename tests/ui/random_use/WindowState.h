@@ -51,4 +51,7 @@ std::vector<std::string> describeWindow(const WindowState& state);
 // characters.
 std::string shortened(const std::string& text);
 
+// The parts one after another, `separator` between each two.
+std::string joined(const std::vector<std::string>& parts, const std::string& separator);
+
 } // namespace random_use

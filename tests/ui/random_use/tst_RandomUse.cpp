@@ -44,13 +44,6 @@ void append(Lines& lines, const Lines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-std::string joined(const Lines& lines, const std::string& separator) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : separator) + line;
-    return text;
-}
-
 // Read where the windows live: hundreds of reads, each a message to the window's thread.
 WindowState shownWindow(CVelkCalcDlg& window) {
     WindowState state;

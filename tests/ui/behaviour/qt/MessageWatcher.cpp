@@ -29,13 +29,6 @@ MessageWatcher::~MessageWatcher() {
     qApp->removeEventFilter(this);
 }
 
-QStringList MessageWatcher::texts() const {
-    QStringList texts;
-    for (const behaviour::Message& message : m_messages)
-        texts << QString::fromStdString(message.text);
-    return texts;
-}
-
 bool MessageWatcher::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@ public:
     void recordContext(std::function<std::string()> context) { m_context = std::move(context); }
 
     const std::vector<behaviour::Message>& messages() const { return m_messages; }
-    QStringList texts() const;
     void clear() { m_messages.clear(); }
 
 protected:
