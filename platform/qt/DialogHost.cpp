@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/CreationOrder.h"
 #include "platform/Painter.h"
 #include "platform/qt/ComboBoxWidget.h"
 #include "platform/qt/DialogUnits.h"
@@ -89,7 +90,8 @@ void DialogHost::create(QWidget* parent) {
     }
 
     std::vector<std::pair<QLabel*, int>> captions;
-    for (const ControlTemplate& control : dialogTemplate.controls) {
+    for (const ControlTemplate* created : creationOrder(dialogTemplate)) {
+        const ControlTemplate& control = *created;
         QWidget* widget = makeControl(control);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setGeometry(units.toPixels(control.x, control.y, control.width, control.height));

@@ -3,6 +3,7 @@
 #include <utility>
 #include <windowsx.h>
 
+#include "platform/CreationOrder.h"
 #include "platform/Painter.h"
 #include "platform/win32/ComboBoxSelection.h"
 #include "platform/win32/CommonControls.h"
@@ -275,12 +276,12 @@ bool DialogHost::onNotify(const NMHDR& header) {
 }
 
 void DialogHost::initialiseControls() {
-    // The dialog manager made the controls in template order, each below the one before.
+    // The dialog manager made the controls in creation order, each below the one before.
     for (HWND child = GetWindow(m_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         m_controlsInOrder.push_back(child);
-    const auto& controls = m_dialog.dialogTemplate().controls;
+    const std::vector<const ControlTemplate*> controls = creationOrder(m_dialog.dialogTemplate());
     for (std::size_t i = 0; i < controls.size() && i < m_controlsInOrder.size(); ++i) {
-        if (growsToItsText(controls[i]))
+        if (growsToItsText(*controls[i]))
             fitToText(m_controlsInOrder[i]);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/CreationOrder.h"
 #include "platform/win32/CommonControls.h"
 #include "platform/win32/Utf8.h"
 
@@ -165,8 +166,8 @@ std::vector<WORD> buildDialogTemplate(const DialogTemplate& dialogTemplate,
     writer.word(static_cast<WORD>(dialogTemplate.font.weight));
     writer.word(MAKEWORD(FALSE, DEFAULT_CHARSET)); // not italic
     writer.text(toWide(dialogTemplate.font.face));
-    for (const ControlTemplate& control : dialogTemplate.controls)
-        writeControl(writer, control);
+    for (const ControlTemplate* control : creationOrder(dialogTemplate))
+        writeControl(writer, *control);
     return writer.take();
 }
 

@@ -11,7 +11,7 @@ build=$(realpath -m "$1")
 "$root/scripts/install-deps.sh" wine wine64 libz-mingw-w64 xvfb
 
 "$root/scripts/windows-configure.sh" "$build"
-cmake --build "$build" --target tst_Behaviour tst_RandomUse tst_RoundRectShape
+cmake --build "$build" --target tst_Behaviour tst_RandomUse tst_RoundRectShape tst_ScreenReaderNames
 
 source "$root/tests/windows/wine-session.sh"
 ctest --test-dir "$build" -R '^ui\.' --output-on-failure
