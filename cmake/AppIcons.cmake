@@ -7,10 +7,9 @@ set(VELKCALC_HICOLOR_DIR ${PROJECT_BINARY_DIR}/icons/hicolor)
 set(VELKCALC_APP_ICO ${PROJECT_BINARY_DIR}/icons/velkcalc.ico)
 set(app_icon_sides 16 24 32 48 64 128 256)
 
-add_custom_command(OUTPUT ${VELKCALC_APP_ICO}
+velkcalc_build_step(${VELKCALC_APP_ICO}
   COMMAND velkcalc_iconrender ${VELKCALC_APP_SVG} ${VELKCALC_APP_ICO} ${app_icon_sides}
-  DEPENDS velkcalc_iconrender ${VELKCALC_APP_SVG}
-  VERBATIM)
+  DEPENDS velkcalc_iconrender ${VELKCALC_APP_SVG})
 set(app_icon_files ${VELKCALC_APP_ICO})
 
 if(VELKCALC_PLATFORM STREQUAL "win32")
@@ -21,21 +20,18 @@ if(VELKCALC_PLATFORM STREQUAL "win32")
   set(VELKCALC_CALCULATE_ICO ${PROJECT_BINARY_DIR}/icons/calculate.ico)
   foreach(icon close calculate)
     string(TOUPPER ${icon} name)
-    add_custom_command(OUTPUT ${VELKCALC_${name}_ICO}
+    velkcalc_build_step(${VELKCALC_${name}_ICO}
       COMMAND velkcalc_iconrender ${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg
               ${VELKCALC_${name}_ICO} ${button_icon_sides}
-      DEPENDS velkcalc_iconrender ${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg
-      VERBATIM)
+      DEPENDS velkcalc_iconrender ${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg)
     list(APPEND app_icon_files ${VELKCALC_${name}_ICO})
   endforeach()
 else()
   foreach(side IN LISTS app_icon_sides)
     set(folder ${VELKCALC_HICOLOR_DIR}/${side}x${side}/apps)
-    file(MAKE_DIRECTORY ${folder})
-    add_custom_command(OUTPUT ${folder}/${VELKCALC_APP_ID}.png
+    velkcalc_build_step(${folder}/${VELKCALC_APP_ID}.png
       COMMAND velkcalc_iconrender ${VELKCALC_APP_SVG} ${folder}/${VELKCALC_APP_ID}.png ${side}
-      DEPENDS velkcalc_iconrender ${VELKCALC_APP_SVG}
-      VERBATIM)
+      DEPENDS velkcalc_iconrender ${VELKCALC_APP_SVG})
     list(APPEND app_icon_files ${folder}/${VELKCALC_APP_ID}.png)
   endforeach()
 endif()

@@ -30,9 +30,8 @@ endif()
 # source face, named FAMILY.
 function(velkcalc_subset_face output family codepoints)
   set(script ${PROJECT_SOURCE_DIR}/resources/fonts/subset_face.py)
-  add_custom_command(OUTPUT ${output}
+  velkcalc_build_step(${output}
     COMMAND ${VELKCALC_FONTTOOLS_PYTHON} ${script}
             ${VELKCALC_FONT_SOURCE} 0 ${output} ${family} ${codepoints}
-    DEPENDS ${script} ${VELKCALC_FONT_SOURCE}
-    VERBATIM)
+    DEPENDS ${script} ${VELKCALC_FONT_SOURCE})
 endfunction()
