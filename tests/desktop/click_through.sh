@@ -7,6 +7,19 @@ start_backdrop
 start_program
 await_painted
 
+# Weston raises the window clicked, here the backdrop; its window switcher raises the program's
+# again. No event tells whether the click raised the backdrop before the switcher ran, and when
+# it had not, the switcher goes to the backdrop: switch until the program shows.
+show_program_again() {
+    for _ in 1 2 3; do
+        xdotool keydown super key Tab keyup super
+        park_pointer
+        # shellcheck disable=SC2046 # one check a word
+        pixels_within 10 painted $(painted_checks) && return
+    done
+    fail "the window switcher did not bring the program back: $mismatch"
+}
+
 my=$((win_y + win_h / 2))
 mx=$((win_x + win_w / 2))
 points=()
@@ -16,12 +29,7 @@ done
 for point in "${points[@]}"; do
     click "$point"
     [ "$(backdrop_click)" = "${point%,*} ${point#*,}" ] || fail "the click at $point did not reach the backdrop"
-    if on_wayland; then
-        # Weston raises the window clicked; its window switcher raises the program's again.
-        xdotool keydown super key Tab keyup super
-        park_pointer
-        await_painted
-    fi
+    if on_wayland; then show_program_again; fi
 done
 
 step_x=$(dev 30) step_y=$(dev 20)

@@ -269,14 +269,20 @@ pixels_match() {
     done
 }
 
-# Screenshots until the checks hold or the deadline passes.
-await_pixels() {
-    local shot=$1 end=$((SECONDS + deadline_seconds))
-    shift
+# Screenshots until the checks hold, or fails when SECONDS pass: pixels_within SECONDS SHOT CHECKS.
+pixels_within() {
+    local end=$((SECONDS + $1)) shot=$2
+    shift 2
     until screenshot "$shot" && pixels_match "$shot" "$@"; do
-        [ "$SECONDS" -lt "$end" ] || fail "$shot: $mismatch"
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.1
     done
+}
+
+# Screenshots until the checks hold or the deadline passes.
+await_pixels() {
+    local shot=$1
+    pixels_within "$deadline_seconds" "$@" || fail "$shot: $mismatch"
 }
 
 # Moves the pointer to X,Y. Weston gives a window the press that comes with the pointer's
@@ -370,11 +376,17 @@ frame_checks() {
 # A point on the window's body: in the margin left of the tab control, half-way down.
 body_point() { echo "$((win_x + $(dev 12))),$((win_y + win_h / 2))"; }
 
-# Waits until the window shows its frame; the program paints after it maps.
-await_painted() {
+# The checks that the window shows its frame: its body and the inner ring beside it.
+painted_checks() {
     local my=$((win_y + win_h / 2)) body
     body=$(ring_pixels 3)
-    await_pixels painted "$((win_x + body)),$my=f0f0f0" "$((win_x + body - 1)),$my=000000"
+    echo "$((win_x + body)),$my=f0f0f0" "$((win_x + body - 1)),$my=000000"
+}
+
+# Waits until the window shows its frame; the program paints after it maps.
+await_painted() {
+    # shellcheck disable=SC2046 # one check a word
+    await_pixels painted $(painted_checks)
 }
 
 # Drags the body by DX,DY and waits until the window has followed: a barrier that also shows
