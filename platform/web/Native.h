@@ -18,7 +18,8 @@ struct NativeControl {
     // the list's children, role tab), a dialog's own container.
     emscripten::val element;
     // What is placed, shown and hidden within the parent: for a combo box the box around its
-    // field, drop button and list; for every other kind the element itself.
+    // field, drop button and list; for a tab control the box around its tab list, its pane and
+    // the pages made as its children; for every other kind the element itself.
     emscripten::val frame;
     // A combo box's drop button and its listbox (items role option, in order); undefined for
     // the other kinds.
