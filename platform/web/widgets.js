@@ -794,6 +794,8 @@ Module['velkcalcUi'] = (() => {
     if (frame.vcCurrent < 0) frame.vcCurrent = 0;
     else if (index <= frame.vcCurrent && strip.children.length > 1) ++frame.vcCurrent;
     markTabs(frame);
+    // The pane starts where the strip ends; the selected tab stands on its edge.
+    frame.style.setProperty('--vc-strip-height', `${strip.offsetTop + strip.offsetHeight - 1}px`);
   }
 
   // A dialog made as a child of a tab control is the page of the tab of its own rank.
