@@ -4,8 +4,8 @@
 
 #include "platform/Dialog.h"
 #include "platform/Painter.h"
-#include "platform/web/NativePainter.h"
 #include "platform/web/Native.h"
+#include "platform/web/NativePainter.h"
 #include "platform/web/Ui.h"
 
 using emscripten::val;
@@ -85,6 +85,6 @@ void OwnerDrawnButton::redraw() {
 } // namespace platform
 
 extern "C" EMSCRIPTEN_KEEPALIVE void velkcalc_button_event(platform::ButtonHook* hook, int code,
-                                                          int argument) {
+                                                           int argument) {
     hook->handle(code, argument);
 }
