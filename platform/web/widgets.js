@@ -261,12 +261,21 @@ Module['velkcalcUi'] = (() => {
             }
         }, true);
 
+        surface.vcPress = (event) => {
+            surface.vcPointer = event.pointerId;
+            toDialog(host, dialogEvent.pointerDown, ...pointerPosition(surface, event));
+        };
         surface.addEventListener('pointerdown', (event) => {
             if (event.button !== 0)
                 return;
             event.preventDefault();
-            surface.vcPointer = event.pointerId;
-            toDialog(host, dialogEvent.pointerDown, ...pointerPosition(surface, event));
+            // A touch may reach a surface near the one under the finger: the press is the
+            // surface's that lies under the point.
+            const under = document.elementFromPoint(event.clientX, event.clientY);
+            if (under && under !== surface && under.vcPress)
+                under.vcPress(event);
+            else
+                surface.vcPress(event);
         });
         surface.addEventListener('pointermove', (event) => {
             toDialog(host, dialogEvent.pointerMove, ...pointerPosition(surface, event),
