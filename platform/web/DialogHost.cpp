@@ -30,6 +30,7 @@ enum class Event {
     CloseRequest
 };
 
+// widgets.js names Enter 0, Escape 1 and any other key 2.
 Key keyOf(int code) {
     switch (code) {
     case 0:

@@ -235,6 +235,12 @@ Module['velkcalcUi'] = (() => {
             container.hidden = true;
         const surface = make('canvas', 'vc-surface', container);
         container.vcSurface = surface;
+        // A press on the dialog's own surface or on a static text leaves the focus where it is,
+        // as on the desktop: only the controls that take the focus take it.
+        container.addEventListener('mousedown', (event) => {
+            if (!event.target.closest('input, button, [role="tab"], [role="listbox"]'))
+                event.preventDefault();
+        });
 
         container.addEventListener('keydown', (event) => {
             // Alt+F4 asks the window to close, as the desktop's window manager does; the key
@@ -358,13 +364,6 @@ Module['velkcalcUi'] = (() => {
         container.style.top = `${top * container.vcScale}px`;
     }
 
-    function windowOrigin(container) {
-        const scale = container.vcScale;
-        return [
-            Math.round(container.offsetLeft / scale), Math.round(container.offsetTop / scale)
-        ];
-    }
-
     const modalRuns = new Map();
 
     function modalEnd(container) {
@@ -410,12 +409,6 @@ Module['velkcalcUi'] = (() => {
             else
                 context.fillRect(first, y, last - first + 1, 1);
         }
-    }
-
-    function fillRect(canvas, left, top, width, height, red, green, blue) {
-        const context = canvas.getContext('2d');
-        context.fillStyle = colourOf(red, green, blue);
-        context.fillRect(left, top, width, height);
     }
 
     function clearOutside(canvas, rows) {
@@ -495,8 +488,6 @@ Module['velkcalcUi'] = (() => {
     function setFont(element, pixelSize, weight) {
         const frame = element.vcFrame || element;
         frame.style.font = fontCss(pixelSize, weight);
-        if (element.vcAfterFont)
-            element.vcAfterFont();
     }
 
     // ----- Controls -----
@@ -521,8 +512,6 @@ Module['velkcalcUi'] = (() => {
         button.addEventListener('click', () => toDialog(host, dialogEvent.command, id));
         return button;
     }
-
-    function setButtonText(button, text) { button.vcLabel.textContent = text; }
 
     function setButtonIcon(button, name, width, height) {
         let image = button.vcIcon;
@@ -579,11 +568,6 @@ Module['velkcalcUi'] = (() => {
         element.setAttribute('aria-labelledby', caption.id);
         if (element.vcCombo)
             element.vcCombo.button.setAttribute('aria-labelledby', caption.id);
-    }
-
-    function isShown(element) {
-        const frame = element.vcFrame || element;
-        return frame.isConnected && !frame.hidden && frame.offsetParent !== null;
     }
 
     function text(element) {
@@ -860,7 +844,6 @@ Module['velkcalcUi'] = (() => {
             event.preventDefault();
             const count = strip.children.length;
             select((frame.vcCurrent + step + count) % count);
-            strip.children[frame.vcCurrent].focus({preventScroll : true});
         });
         return strip;
     }
@@ -1009,22 +992,18 @@ Module['velkcalcUi'] = (() => {
         destroyDialog,
         showCentred,
         moveWindow,
-        windowOrigin,
-        fitWindow,
         modalEnd,
         endModal,
         capturePointer,
         releasePointer,
         prepareSurface,
         fillRows,
-        fillRect,
         clearOutside,
         setShape,
         drawIcon,
         place,
         addTabStop,
         createButton,
-        setButtonText,
         setButtonIcon,
         createEdit,
         createStatic,
@@ -1038,7 +1017,6 @@ Module['velkcalcUi'] = (() => {
         tabRect,
         setEnabled,
         nameBy,
-        isShown,
         text,
         setText,
         setWindowIcon,
