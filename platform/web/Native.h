@@ -1,0 +1,47 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "platform/Control.h"
+
+// The web binding's side of the handles: a control is its elements in the page.
+namespace platform {
+
+class Dialog;
+
+enum class NativeKind { Dialog, PushButton, ComboBox, Edit, Static, StaticIcon, TabControl };
+
+struct NativeControl {
+    NativeKind kind;
+    // What takes the focus, the keys and the text: a combo box's text field (role combobox), a
+    // push button's <button>, an edit field's <input>, a tab control's tab list (its tabs are
+    // the list's children, role tab), a dialog's own container.
+    emscripten::val element;
+    // What is placed, shown and hidden within the parent: for a combo box the box around its
+    // field, drop button and list; for a tab control the box around its tab list, its pane and
+    // the pages made as its children; for every other kind the element itself.
+    emscripten::val frame;
+    // A combo box's drop button and its listbox (items role option, in order); undefined for
+    // the other kinds.
+    emscripten::val dropButton = emscripten::val::undefined();
+    emscripten::val list = emscripten::val::undefined();
+    // The dialog whose template made the control, or whose window it is.
+    Dialog* dialog = nullptr;
+    // The template's id and name; a dialog's window has 0 and "dialog".
+    int id = 0;
+    const char* name = "";
+};
+
+inline NativeControl& nativeOf(Control control) {
+    return *control.native();
+}
+
+inline Control controlOf(NativeControl& native) {
+    return Control(&native);
+}
+
+// The control that `element`, or its nearest ancestor that is one of a control's elements,
+// belongs to; none for the rest of the page.
+Control controlAt(const emscripten::val& element);
+
+} // namespace platform
