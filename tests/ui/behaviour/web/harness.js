@@ -16,8 +16,8 @@
 
     async function post(path, message) {
         const response = await fetch(path, {
-            method: 'POST',
-            body: JSON.stringify(Object.assign({output: takeOutput()}, message)),
+            method : 'POST',
+            body : JSON.stringify(Object.assign({output : takeOutput()}, message)),
         });
         return response.json();
     }
@@ -48,11 +48,11 @@
     };
 
     window.Module = {
-        thisProgram: program,
-        arguments: parameters.getAll('arg'),
-        print: line => output.push(line),
-        printErr: line => output.push(line),
-        onAbort: what => {
+        thisProgram : program,
+        arguments : parameters.getAll('arg'),
+        print : line => output.push(line),
+        printErr : line => output.push(line),
+        onAbort : what => {
             output.push('harness: the program aborted: ' + what);
             end(134);
         },
