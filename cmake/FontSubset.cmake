@@ -5,6 +5,7 @@
 # wqy-microhei.ttc where it lives elsewhere.
 find_file(VELKCALC_FONT_SOURCE wqy-microhei.ttc
   PATHS /usr/share/fonts/truetype/wqy /usr/local/share/fonts
+  NO_CMAKE_FIND_ROOT_PATH # a build machine's file, also when the build is for another system
   DOC "WenQuanYi Micro Hei, the font the program's face is cut from")
 if(NOT VELKCALC_FONT_SOURCE)
   message(FATAL_ERROR "The build cuts the program's face from WenQuanYi Micro Hei (Debian "
@@ -21,13 +22,19 @@ function(velkcalc_has_fonttools result candidate)
   endif()
 endfunction()
 find_program(VELKCALC_FONTTOOLS_PYTHON NAMES python3 python VALIDATOR velkcalc_has_fonttools
+  NO_CMAKE_FIND_ROOT_PATH
   DOC "A Python with fontTools (Debian python3-fonttools)")
 if(NOT VELKCALC_FONTTOOLS_PYTHON)
   message(FATAL_ERROR "The build needs Python with fontTools (Debian python3-fonttools)")
 endif()
 
-# Writes OUTPUT: the glyphs of CODEPOINTS (fontTools' syntax, U+0020-007E,U+00B0) from the
-# source face, named FAMILY.
+# The glyphs the program's face keeps: ASCII and Latin-1 for what users type into the boxes, and
+# what the texts add: the ellipsis Qt elides with, the arrow, the box-drawing line and the
+# full-width exclamation mark and brackets.
+set(VELKCALC_FACE_CODEPOINTS U+0020-007E,U+00A0-00FF,U+2026,U+2193,U+2500,U+FF01,U+FF08,U+FF09)
+
+# Writes OUTPUT, as WOFF2 when its name ends so: the glyphs of CODEPOINTS (fontTools' syntax,
+# U+0020-007E,U+00B0) from the source face, named FAMILY.
 function(velkcalc_subset_face output family codepoints)
   set(script ${PROJECT_SOURCE_DIR}/resources/fonts/subset_face.py)
   add_custom_command(OUTPUT ${output}

@@ -5,6 +5,7 @@ or is taken for, the whole installed face.
 
 Usage: subset_face.py SOURCE INDEX OUTPUT FAMILY CODEPOINTS
   SOURCE      a TrueType font or collection; INDEX picks its face
+  OUTPUT      a TrueType file, or WOFF2 (which needs brotli) when its name ends in .woff2
   CODEPOINTS  fontTools' list syntax, e.g. U+0020-007E,U+00B0
 """
 import sys
@@ -38,6 +39,8 @@ def main(source, index, output, family, codepoints):
     options.font_number = int(index)
     # FontForge's timestamp table, which the subsetter cannot cut down.
     options.drop_tables += ["FFTM"]
+    if output.endswith(".woff2"):
+        options.flavor = "woff2"
     font = subset.load_font(source, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(codepoints))

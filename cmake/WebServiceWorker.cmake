@@ -1,0 +1,16 @@
+# Writes the site's service worker: TEMPLATE with @SITE_FILES@, every file of the folder SITE
+# but the worker itself, and @CACHE_NAME@, named after their contents.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(SITE_FILES "    './',\n")
+foreach(file IN LISTS files)
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests "${file} ${digest}\n")
+  string(APPEND SITE_FILES "    './${file}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+set(CACHE_NAME "velkcalc-${version}")
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

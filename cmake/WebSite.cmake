@@ -1,0 +1,59 @@
+# The web program as one folder of static files, <build>/site: the page, its style sheet and
+# scripts, the program's script and WebAssembly, the face as WOFF2, the icons from their SVGs,
+# the web app manifest and the service worker that keeps every file for use offline; and
+# velkcalc-web.zip of that folder, for any static host.
+include(${PROJECT_SOURCE_DIR}/cmake/FontSubset.cmake)
+
+set(VELKCALC_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+set(web_sources ${PROJECT_SOURCE_DIR}/resources/web)
+set(site_files)
+
+function(velkcalc_site_copy source target)
+  add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/${target}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${VELKCALC_SITE_DIR}/${target}
+    DEPENDS ${source}
+    VERBATIM)
+  set(site_files ${site_files} ${VELKCALC_SITE_DIR}/${target} PARENT_SCOPE)
+endfunction()
+
+foreach(file index.html velkcalc.css page.js manifest.webmanifest)
+  velkcalc_site_copy(${web_sources}/${file} ${file})
+endforeach()
+velkcalc_site_copy(${web_sources}/warning.svg icons/warning.svg)
+foreach(icon app close calculate)
+  velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg icons/${icon}.svg)
+endforeach()
+velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE.Apache-2.0
+  fonts/LICENSE.Apache-2.0.txt)
+
+set(face ${VELKCALC_SITE_DIR}/fonts/VelkCalcSans.woff2)
+file(MAKE_DIRECTORY ${VELKCALC_SITE_DIR}/fonts)
+velkcalc_subset_face(${face} "VelkCalc Sans" ${VELKCALC_FACE_CODEPOINTS})
+list(APPEND site_files ${face})
+
+# The program: the script Emscripten writes and the WebAssembly beside it.
+foreach(file velkcalc.js velkcalc.wasm)
+  add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:velkcalc>/${file} ${VELKCALC_SITE_DIR}/${file}
+    DEPENDS velkcalc
+    VERBATIM)
+  list(APPEND site_files ${VELKCALC_SITE_DIR}/${file})
+endforeach()
+
+# The service worker names its cache after the files' contents, so a changed site replaces
+# the copies kept offline.
+set(worker ${VELKCALC_SITE_DIR}/sw.js)
+add_custom_command(OUTPUT ${worker}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VELKCALC_SITE_DIR} -DTEMPLATE=${web_sources}/sw.js.in
+          -DOUTPUT=${worker} -P ${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  DEPENDS ${site_files} ${web_sources}/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  VERBATIM)
+
+set(zip ${PROJECT_BINARY_DIR}/velkcalc-web.zip)
+add_custom_command(OUTPUT ${zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip .
+  WORKING_DIRECTORY ${VELKCALC_SITE_DIR}
+  DEPENDS ${site_files} ${worker}
+  VERBATIM)
+add_custom_target(velkcalc_site ALL DEPENDS ${site_files} ${worker} ${zip})

@@ -1,0 +1,62 @@
+#include "platform/MessageBox.h"
+
+#include <utility>
+
+#include "platform/web/Native.h"
+#include "platform/web/TestHooks.h"
+#include "platform/web/Ui.h"
+
+using emscripten::val;
+
+namespace platform {
+
+namespace {
+
+std::function<void(const web::RaisedMessage&)>& messageObserver() {
+    static std::function<void(const web::RaisedMessage&)> observer;
+    return observer;
+}
+
+} // namespace
+
+// A page cannot wait inside a running function, so the message is queued and shown, and the
+// code that raised it goes on; what it does to the focus meanwhile waits for the answer.
+void messageBox(const Dialog&, std::string_view text, std::string_view caption, MessageIcon icon) {
+    if (const auto& observer = messageObserver())
+        observer({std::string(text), std::string(caption), icon});
+    web::ui().call<void>("raiseMessage", std::string(text), std::string(caption));
+}
+
+// The name of the script the page loaded the program from.
+std::string programName() {
+    std::string path = val::module_property("thisProgram").as<std::string>();
+    const std::size_t folderEnd = path.find_last_of('/');
+    if (folderEnd != std::string::npos)
+        path.erase(0, folderEnd + 1);
+    const std::size_t extension = path.rfind('.');
+    if (extension != std::string::npos && extension > 0)
+        path.resize(extension);
+    return path;
+}
+
+namespace web {
+
+void observeMessages(std::function<void(const RaisedMessage&)> observer) {
+    messageObserver() = std::move(observer);
+}
+
+int pendingMessages() {
+    return ui().call<int>("pendingMessages");
+}
+
+val shownMessage() {
+    return ui().call<val>("shownMessage");
+}
+
+Control focusAfterMessages() {
+    return controlAt(ui().call<val>("focusAfterMessages"));
+}
+
+} // namespace web
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/Painter.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Icon.h"
+#include "platform/web/Icons.h"
+#include "platform/web/NativePainter.h"
+#include "platform/web/Ui.h"
+
+using emscripten::val;
+
+namespace platform {
+
+namespace {
+
+// Solid fills are drawn pixel row by pixel row on the device's grid, as the desktop fills its
+// regions, so edges stay crisp at any device-pixel ratio.
+void fillRows(NativePainter& native, const std::vector<PixelRow>& rows, Colour colour) {
+    const bool keyed = native.colourKey && *native.colourKey == colour;
+    if (keyed)
+        native.shown.cut(rows);
+    else
+        native.shown.add(rows);
+    std::vector<int> flat;
+    flat.reserve(rows.size() * 3);
+    for (const PixelRow& row : rows)
+        flat.insert(flat.end(), {row.y, row.first, row.last});
+    web::ui().call<void>("fillRows", native.canvas,
+                         val(emscripten::typed_memory_view(flat.size(), flat.data())), colour.red,
+                         colour.green, colour.blue, keyed);
+}
+
+} // namespace
+
+// The light 3-D look of the desktop's classic controls.
+Colour systemColour(SystemColour colour) {
+    switch (colour) {
+    case SystemColour::Window:
+        return {240, 240, 240};
+    case SystemColour::Highlight3D:
+        return {255, 255, 255};
+    case SystemColour::Shadow3D:
+        return {160, 160, 160};
+    }
+    return {};
+}
+
+void Painter::fillRect(Rect rect, Colour colour) {
+    fillRows(m_native,
+             deviceRows(rect.left, rect.top, rect.right(), rect.bottom(), 0, 0, m_native.ratio),
+             colour);
+}
+
+void Painter::fillRoundRect(Rect rect, Size ellipse, Colour colour) {
+    fillRows(m_native,
+             deviceRows(rect.left, rect.top, rect.right(), rect.bottom(), ellipse.width,
+                        ellipse.height, m_native.ratio),
+             colour);
+}
+
+void Painter::drawIcon(const Icon& icon, Point topLeft) {
+    const Size size = standardIconSize();
+    const double ratio = m_native.ratio;
+    web::ui().call<void>("drawIcon", m_native.canvas, std::string(iconName(icon)),
+                         std::lround(topLeft.x * ratio), std::lround(topLeft.y * ratio),
+                         std::lround(size.width * ratio), std::lround(size.height * ratio));
+}
+
+} // namespace platform

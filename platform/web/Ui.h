@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <emscripten/val.h>
+
+namespace platform::web {
+
+// The page's controls, made and driven through widgets.js.
+inline emscripten::val ui() {
+    return emscripten::val::module_property("velkcalcUi");
+}
+
+// How the page's scripts name one of the program's objects when they call back.
+template <class T> emscripten::val token(T* object) {
+    return emscripten::val(reinterpret_cast<std::uintptr_t>(object));
+}
+
+} // namespace platform::web
