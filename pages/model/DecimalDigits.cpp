@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "pages/model/DoubleBits.h"
+
 namespace model::decimal {
 namespace {
 
@@ -148,7 +150,7 @@ void roundToSignificant(Digits& digits, int significant, bool nonZeroBeyond) {
 } // namespace
 
 Digits roundedDigits(double value, int significant) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitsOf(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int binaryExponent = -1074;

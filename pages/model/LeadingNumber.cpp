@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
-#include <system_error>
+#include <optional>
+
+#include "pages/model/DecimalToDouble.h"
 
 namespace model {
 namespace {
@@ -100,12 +102,12 @@ double convert(Significand& significand) {
     buffer[length++] = 'e';
     const auto written =
         std::to_chars(buffer.data() + length, buffer.data() + buffer.size(), significand.exponent);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(buffer.data(), written.ptr, value);
-    // Out of range leaves the value untouched, so the magnitude decides between the extremes.
-    if (error == std::errc::result_out_of_range)
+    const std::optional<double> value =
+        decimal::toDouble({buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())});
+    // Out of range, the magnitude decides between the extremes.
+    if (!value)
         return leadingExponent >= 0 ? infinity : 0.0;
-    return value;
+    return *value;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "pages/model/DoubleBits.h"
 #include "pages/model/LeadingNumber.h"
 
 namespace {
@@ -28,7 +28,7 @@ class Reading : public testing::TestWithParam<ReadingCase> {};
 TEST_P(Reading, GivesTheLeadingNumber) {
     const ReadingCase& row = GetParam();
     const model::LeadingNumber read = model::scanLeadingNumber(row.text);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value), std::bit_cast<std::uint64_t>(row.value))
+    EXPECT_EQ(model::bitsOf(read.value), model::bitsOf(row.value))
         << read.value << " instead of " << row.value;
     EXPECT_EQ(read.found, row.found);
 }

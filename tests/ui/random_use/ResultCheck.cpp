@@ -1,11 +1,11 @@
 #include "ResultCheck.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "pages/model/CoverageEquation.h"
+#include "pages/model/DecimalToDouble.h"
 #include "pages/model/DistanceEquation.h"
 #include "pages/model/IfovEquation.h"
 #include "pages/model/LeadingNumber.h"
@@ -53,8 +53,7 @@ std::string misreading(const std::string& text, double exact, int decimals) {
     if (!isFixedPoint(text, decimals))
         return "shows \"" + shortened(text) + "\", not " + std::to_string(decimals) +
                " decimals of " + precisely(exact);
-    double shown = 0;
-    std::from_chars(text.data(), text.data() + text.size(), shown);
+    const double shown = model::decimal::toDouble(text).value_or(0);
     if (model::leadingNumber(text) != shown)
         return "shows \"" + text + "\", which reads back as " +
                precisely(model::leadingNumber(text));
