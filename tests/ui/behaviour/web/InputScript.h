@@ -28,11 +28,9 @@ inline constexpr Key backspace{"Backspace", "Backspace", 8};
 inline constexpr Key del{"Delete", "Delete", 46};
 inline constexpr Key up{"ArrowUp", "ArrowUp", 38};
 inline constexpr Key down{"ArrowDown", "ArrowDown", 40};
-inline constexpr Key f4{"F4", "F4", 115};
 inline constexpr Key a{"a", "KeyA", 65, "a"};
 inline constexpr Key shift{"Shift", "ShiftLeft", 16, "", 1};
 inline constexpr Key control{"Control", "ControlLeft", 17, "", 1};
-inline constexpr Key alt{"Alt", "AltLeft", 18, "", 1};
 } // namespace keys
 
 // A list of protocol commands, built up and then run by the harness in one go.

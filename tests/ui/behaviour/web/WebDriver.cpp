@@ -158,14 +158,16 @@ void WebDriver::dismiss(platform::Dialog& dialog) {
 int WebDriver::runModal(platform::Dialog& dialog, const std::function<void()>& script) {
     if (show(dialog))
         script();
+    // A window in a page has no close request of its own: the run ends as the test's host
+    // ends it.
     if (isRunning(dialog) && isShown(dialog.window()))
-        requestClose(dialog);
+        dialog.endDialog(platform::Dialog::Cancel);
     if (waitForEnd(dialog)) {
         const int result = *m_runs[&dialog];
         m_runs.erase(&dialog);
         return result;
     }
-    ADD_FAILURE() << "the modal run does not end when asked to close";
+    ADD_FAILURE() << "the modal run does not end";
     dismiss(dialog);
     return -1;
 }
@@ -274,13 +276,10 @@ void WebDriver::clickTab(platform::TabControl tabs, int index) {
     perform(clickCentre(input, itemOf(elementOf(tabs), "tab", index)));
 }
 
-// What a desktop's dialog manager takes as the request to close a window.
-void WebDriver::requestClose(platform::Dialog& dialog) {
-    const val frame = frameOf(dialog.window());
-    if (!frame.call<bool>("contains", document()["activeElement"]))
-        elementOf(dialog.window()).call<void>("focus");
-    InputScript input;
-    perform(input.chord(keys::alt, keys::f4));
+// A desktop's Alt+F4 and window menu ask a window to close; in a browser Alt+F4 closes the
+// browser's own window, and a window in a page has no menu.
+void WebDriver::requestClose(platform::Dialog&) {
+    ADD_FAILURE() << "the page offers no close request but the close button";
 }
 
 platform::Control WebDriver::focused() {

@@ -58,7 +58,7 @@
         },
     };
     window.addEventListener('error', event => {
-        output.push('harness: ' + event.message);
+        output.push('harness: ' + (event.error && event.error.stack || event.message));
         end(1);
     });
     window.addEventListener('unhandledrejection', event => {

@@ -16,6 +16,7 @@ import pathlib
 import signal
 import sys
 import threading
+import time
 import urllib.parse
 
 from selenium import webdriver
@@ -28,13 +29,18 @@ PAGE = HERE / "harness.html"
 class Run:
     """What the page has told so far, shared by the server's threads and the main thread."""
 
-    def __init__(self, browser):
+    def __init__(self, browser, verbose):
         self.browser = browser
+        self.verbose = verbose
         self.status = None
         self.ended = threading.Event()
         # One action at a time: the driver sends the next only once the last is answered, but a
         # late request of a page that ended must not interleave with the quit.
         self.lock = threading.Lock()
+        # The command in the browser's hands and since when: the browser answers one at once
+        # unless something beyond the page, such as a key of its own, has taken the input.
+        self.command = None
+        self.since = 0.0
 
     def print_output(self, lines):
         for line in lines:
@@ -45,9 +51,17 @@ class Run:
         results = []
         with self.lock:
             for command in commands:
+                if self.verbose:
+                    print("harness:", json.dumps(command)[:200], file=sys.stderr, flush=True)
+                self.command, self.since = command, time.monotonic()
                 results.append(self.browser.execute_cdp_cmd(command["method"],
                                                              command.get("params", {})))
+                self.command = None
         return results
+
+    def stuck_command(self, patience):
+        command = self.command
+        return command if command and time.monotonic() - self.since > patience else None
 
     def end(self, status):
         self.status = status
@@ -117,6 +131,7 @@ def main():
     parser.add_argument("--serve", type=pathlib.Path, action="append", default=[],
                         help="a further folder of files the page loads")
     parser.add_argument("--timeout", type=float, default=1800)
+    parser.add_argument("--verbose", action="store_true", help="print every input command")
     parser.add_argument("program", type=pathlib.Path)
     parser.add_argument("arguments", nargs=argparse.REMAINDER)
     options = parser.parse_args()
@@ -127,17 +142,23 @@ def main():
     # ctest ends a test that runs too long with SIGTERM: the browser goes with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     try:
-        run = Run(browser)
+        run = Run(browser, options.verbose)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler_for(run, roots))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         query = urllib.parse.urlencode(
             [("program", program.stem)] + [("arg", argument) for argument in options.arguments])
         browser.set_page_load_timeout(60)
         browser.get(f"http://127.0.0.1:{server.server_address[1]}/?{query}")
-        if not run.ended.wait(options.timeout):
-            print(f"harness: the program did not end within {options.timeout:.0f} s",
-                  file=sys.stderr)
-            return 124
+        deadline = time.monotonic() + options.timeout
+        while not run.ended.wait(1):
+            stuck = run.stuck_command(30)
+            if stuck:
+                print(f"harness: the browser does not answer {json.dumps(stuck)}", file=sys.stderr)
+                return 1
+            if time.monotonic() > deadline:
+                print(f"harness: the program did not end within {options.timeout:.0f} s",
+                      file=sys.stderr)
+                return 124
         return run.status
     finally:
         browser.quit()
