@@ -14,7 +14,7 @@ namespace {
 EM_ASYNC_JS(void, loadFaceAndIcons, (), {
     const ui = Module['velkcalcUi'];
     await ui.loadFace(12);
-    await ui.loadIcons(['app', 'close', 'calculate']);
+    await ui.loadIcons([ 'app', 'close', 'calculate' ]);
 });
 
 } // namespace

@@ -45,7 +45,7 @@ void Control::setIcon(const Icon& icon) {
 }
 
 void Control::setFocus() {
-    web::ui().call<void>("focusControl", nativeOf(*this).element);
+    web::ui().call<void>("focusControl", nativeOf(*this).element, false);
 }
 
 void Control::selectAll() {

@@ -26,9 +26,11 @@ enum class Event {
     Command,
     TabChanging,
     TabChanged,
-    Repaint
+    Repaint,
+    CloseRequest
 };
 
+// widgets.js names Enter 0, Escape 1 and any other key 2.
 Key keyOf(int code) {
     switch (code) {
     case 0:
@@ -64,9 +66,8 @@ void mark(NativeControl& native) {
     native.element.call<void>("setAttribute", std::string("data-name"), std::string(native.name));
 }
 
-EM_ASYNC_JS(int, waitForModalEnd, (std::uintptr_t host), {
-    return await Module['velkcalcUi'].modalEnd(host);
-});
+EM_ASYNC_JS(int, waitForModalEnd, (std::uintptr_t host),
+            { return await Module['velkcalcUi'].modalEnd(host); });
 
 } // namespace
 
@@ -149,24 +150,25 @@ void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& 
         height = -1;
         break;
     case ControlKind::Edit:
-        native->element = ui.call<val>("createEdit", container, has(control.styles, style::readOnly),
-                                       has(control.styles, style::border));
+        native->element =
+            ui.call<val>("createEdit", container, has(control.styles, style::readOnly),
+                         has(control.styles, style::border));
         break;
     case ControlKind::Static: {
-        native->element = ui.call<val>("createStatic", container, text,
-                                       has(control.styles, style::clipText));
+        native->element =
+            ui.call<val>("createStatic", container, text, has(control.styles, style::clipText));
         // Template widths were chosen for another face: a one-line caption grows to show all
         // of its text; a text with line breaks of its own wraps within its template width.
         if (growsToItsText(control) && text.find('\n') == std::string::npos)
-            width = std::max(width, ui.call<int>("textWidth", text, font.pixelSize, font.weight) + 1);
+            width =
+                std::max(width, ui.call<int>("textWidth", text, font.pixelSize, font.weight) + 1);
         break;
     }
     case ControlKind::StaticIcon: {
         const Size icon = standardIconSize();
-        native->element =
-            ui.call<val>("createStaticIcon", container,
-                         std::string(iconName(static_cast<IconId>(std::stoi(text)))), icon.width,
-                         icon.height);
+        native->element = ui.call<val>("createStaticIcon", container,
+                                       std::string(iconName(static_cast<IconId>(std::stoi(text)))),
+                                       icon.width, icon.height);
         width = icon.width;
         height = icon.height;
         break;
@@ -226,11 +228,11 @@ void DialogHost::endModal(int result) {
 void DialogHost::takeFocus() {
     for (NativeControl* control : m_tabStops) {
         if (!control->element["disabled"].as<bool>()) {
-            web::ui().call<void>("focusControl", control->element);
+            web::ui().call<void>("focusControl", control->element, true);
             return;
         }
     }
-    web::ui().call<void>("focusControl", m_window.element);
+    web::ui().call<void>("focusControl", m_window.element, false);
 }
 
 NativeControl* DialogHost::control(int id) {
@@ -252,11 +254,11 @@ void DialogHost::paint() {
     if (!m_created)
         return;
     const val ui = web::ui();
-    NativePainter native{m_window.element["vcSurface"],
-                         ui.call<double>("prepareSurface", m_window.element, m_size.width,
-                                         m_size.height),
-                         m_colourKey,
-                         {}};
+    NativePainter native{
+        m_window.element["vcSurface"],
+        ui.call<double>("prepareSurface", m_window.element, m_size.width, m_size.height),
+        m_colourKey,
+        {}};
     Painter painter(native);
     m_dialog.onPaint(painter);
     if (!m_colourKey && !m_region)
@@ -328,6 +330,9 @@ int DialogHost::handle(int code, int a, int b, int c, int d, int e) {
     case Event::Repaint:
         paint();
         break;
+    case Event::CloseRequest:
+        m_dialog.onCancel();
+        break;
     }
     return 0;
 }
@@ -335,6 +340,6 @@ int DialogHost::handle(int code, int a, int b, int c, int d, int e) {
 } // namespace platform
 
 extern "C" EMSCRIPTEN_KEEPALIVE int velkcalc_dialog_event(platform::DialogHost* host, int code,
-                                                         int a, int b, int c, int d, int e) {
+                                                          int a, int b, int c, int d, int e) {
     return host->handle(code, a, b, c, d, e);
 }

@@ -13,8 +13,8 @@ struct Measured {
 };
 
 Measured measure(const FontData& font) {
-    const emscripten::val metrics = web::ui().call<emscripten::val>("measureFont", font.pixelSize,
-                                                                   font.weight);
+    const emscripten::val metrics =
+        web::ui().call<emscripten::val>("measureFont", font.pixelSize, font.weight);
     return {metrics[0].as<int>(), metrics[1].as<int>(), metrics[2].as<int>()};
 }
 

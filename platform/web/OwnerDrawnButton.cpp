@@ -4,13 +4,20 @@
 
 #include "platform/Dialog.h"
 #include "platform/Painter.h"
-#include "platform/web/NativePainter.h"
 #include "platform/web/Native.h"
+#include "platform/web/NativePainter.h"
 #include "platform/web/Ui.h"
 
 using emscripten::val;
 
 namespace platform {
+
+namespace {
+
+// What widgets.js reports of the button, by its codes.
+enum class ButtonEvent { Paint, PointerEnter, PointerLeave, FocusLost };
+
+} // namespace
 
 // Draws the button for its owner on a canvas over whatever its parent painted beneath it, and
 // tells the owner when the pointer comes and goes and when the focus leaves.
@@ -39,20 +46,18 @@ public:
     }
 
     void handle(int code, int argument) {
-        switch (code) {
-        case 0:
+        switch (static_cast<ButtonEvent>(code)) {
+        case ButtonEvent::Paint:
             paint();
             break;
-        case 1:
+        case ButtonEvent::PointerEnter:
             m_owner.onPointerEnter(argument != 0);
             break;
-        case 2:
+        case ButtonEvent::PointerLeave:
             m_owner.onPointerLeave();
             break;
-        case 3:
+        case ButtonEvent::FocusLost:
             m_owner.onFocusLost();
-            break;
-        default:
             break;
         }
     }
@@ -85,6 +90,6 @@ void OwnerDrawnButton::redraw() {
 } // namespace platform
 
 extern "C" EMSCRIPTEN_KEEPALIVE void velkcalc_button_event(platform::ButtonHook* hook, int code,
-                                                          int argument) {
+                                                           int argument) {
     hook->handle(code, argument);
 }

@@ -3,7 +3,8 @@
 document.getElementById('restart-button').addEventListener('click', () => location.reload());
 
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {
-    // Without a worker the program still runs; it only needs the network to start.
-  });
+    navigator.serviceWorker.register('sw.js').catch(
+        () => {
+            // Without a worker the program still runs; it only needs the network to start.
+        });
 }

@@ -1,6 +1,5 @@
 // The leading-number reader against the reading rules written out plainly, with the C
 // library's strtod converting the accepted text.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/model/DoubleBits.h"
 #include "pages/model/LeadingNumber.h"
 #include "tests/fuzz/Mismatch.h"
 
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const model::LeadingNumber actual = model::scanLeadingNumber(text);
     const model::LeadingNumber expected = readPlainly(text);
     if (actual.found != expected.found ||
-        std::bit_cast<std::uint64_t>(actual.value) != std::bit_cast<std::uint64_t>(expected.value))
+        model::bitsOf(actual.value) != model::bitsOf(expected.value))
         fuzz::reportMismatch("scanLeadingNumber", describe(expected), describe(actual));
     return 0;
 }

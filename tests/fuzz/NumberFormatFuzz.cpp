@@ -1,7 +1,6 @@
 // The formatter against glibc: formatFixed against the exact 17-digit expansion of "%.16e"
 // rounded as a digit string, and formatSignificant against "%.15g".
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "pages/model/NumberFormat.h"
+#include "tests/fuzz/FormatterInput.h"
 #include "tests/fuzz/Mismatch.h"
 
 namespace {
@@ -71,21 +70,15 @@ std::string fixedByPrintf(double value, std::size_t decimals) {
 
 } // namespace
 
-// Input: up to 8 bytes of the double's bit pattern, then a byte choosing 0 to 3 decimals.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, data, std::min(size, sizeof bits));
-    const auto value = std::bit_cast<double>(bits);
-    const std::size_t decimals = size > sizeof bits ? data[sizeof bits] % 4 : 3;
+    const fuzz::FormatterOutput output = fuzz::formatInput(data, size);
 
-    const std::string fixed = model::formatFixed(value, static_cast<int>(decimals));
-    const std::string fixedExpected = fixedByPrintf(value, decimals);
-    if (fixed != fixedExpected)
-        fuzz::reportMismatch("formatFixed", fixedExpected, fixed);
+    const std::string fixedExpected = fixedByPrintf(output.value, output.decimals);
+    if (output.fixed != fixedExpected)
+        fuzz::reportMismatch("formatFixed", fixedExpected, output.fixed);
 
-    const std::string significant = model::formatSignificant(value, 15);
-    const std::string significantExpected = printed("%.15g", value);
-    if (significant != significantExpected)
-        fuzz::reportMismatch("formatSignificant", significantExpected, significant);
+    const std::string significantExpected = printed("%.15g", output.value);
+    if (output.significant != significantExpected)
+        fuzz::reportMismatch("formatSignificant", significantExpected, output.significant);
     return 0;
 }

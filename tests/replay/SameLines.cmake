@@ -1,0 +1,22 @@
+# Runs the NATIVE and the PORTED replay (commands split as a shell would) on CORPUS and fails
+# unless both succeed and print the same lines.
+foreach(build NATIVE PORTED)
+  separate_arguments(command UNIX_COMMAND "${${build}}")
+  execute_process(COMMAND ${command} ${CORPUS} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${${build}} ${CORPUS}: ${result}")
+  endif()
+  string(REGEX REPLACE "\n$" "" output "${output}")
+  string(REPLACE "\n" ";" ${build}_lines "${output}")
+endforeach()
+
+list(LENGTH NATIVE_lines count)
+if(NOT NATIVE_lines STREQUAL PORTED_lines)
+  foreach(native ported IN ZIP_LISTS NATIVE_lines PORTED_lines)
+    if(NOT native STREQUAL ported)
+      message("native: ${native}\nported: ${ported}")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "The ported replay differs from the native one")
+endif()
+message("${count} corpus inputs replayed alike")
