@@ -1,5 +1,6 @@
 #include "pages/model/DecimalToDouble.h"
 
+// Tells by __cpp_lib_to_chars whether from_chars reads doubles.
 #include <charconv>
 
 #if !defined(__cpp_lib_to_chars)
@@ -15,7 +16,7 @@ namespace model::decimal {
 
 std::optional<double> toDouble(std::string_view text) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
     if (error == std::errc::result_out_of_range)
         return std::nullopt;
     return value;
