@@ -276,10 +276,10 @@ void WebDriver::clickTab(platform::TabControl tabs, int index) {
     perform(clickCentre(input, itemOf(elementOf(tabs), "tab", index)));
 }
 
-// A desktop's Alt+F4 and window menu ask a window to close; in a browser Alt+F4 closes the
-// browser's own window, and a window in a page has no menu.
+// A desktop's Alt+F4 and window menu ask a window to close. A window in a page has no menu, and
+// Chromium keeps Alt+F4 for its own window: the page never sees it, and the browser closes.
 void WebDriver::requestClose(platform::Dialog&) {
-    ADD_FAILURE() << "the page offers no close request but the close button";
+    ADD_FAILURE() << "the browser gives a window in a page no close request but its close button";
 }
 
 platform::Control WebDriver::focused() {
