@@ -68,6 +68,15 @@ class Run:
         self.ended.set()
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # The page's last requests may find the harness gone with the browser.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def handler_for(run, roots):
     class Handler(http.server.BaseHTTPRequestHandler):
         def log_message(self, *args):
@@ -143,7 +152,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     try:
         run = Run(browser, options.verbose)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler_for(run, roots))
+        server = Server(("127.0.0.1", 0), handler_for(run, roots))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         query = urllib.parse.urlencode(
             [("program", program.stem)] + [("arg", argument) for argument in options.arguments])
