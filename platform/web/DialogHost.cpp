@@ -84,10 +84,10 @@ DialogHost::~DialogHost() {
 
 void DialogHost::create(NativeControl* parent) {
     m_created = true;
-    m_topLevel = parent == nullptr;
     const val ui = web::ui();
     const val parentFrame = parent ? parent->frame : val::undefined();
-    m_window.element = ui.call<val>("createDialog", web::token(this), parentFrame, m_topLevel);
+    m_window.element =
+        ui.call<val>("createDialog", web::token(this), parentFrame, parent == nullptr);
     m_window.frame = m_window.element;
     mark(m_window);
     if (parent && parent->kind == NativeKind::TabControl)
@@ -106,16 +106,11 @@ void DialogHost::create(NativeControl* parent) {
 
     for (const ControlTemplate& control : dialogTemplate.controls)
         makeControl(control, units, font);
-    for (const ControlTemplate& control : dialogTemplate.controls) {
-        if (control.buddyId == 0)
-            continue;
-        NativeControl* caption = nullptr;
-        for (const auto& made : m_controls)
-            if (made->name == control.name)
-                caption = made.get();
-        NativeControl* buddy = this->control(control.buddyId);
-        if (caption && buddy)
-            ui.call<void>("nameBy", caption->element, buddy->element);
+    // The controls were made in template order.
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const NativeControl* buddy = this->control(dialogTemplate.controls[i].buddyId);
+        if (dialogTemplate.controls[i].buddyId != 0 && buddy)
+            ui.call<void>("nameBy", m_controls[i]->element, buddy->element);
     }
 
     if (m_dialog.onInitDialog())

@@ -65,7 +65,6 @@ private:
     std::vector<NativeControl*> m_tabStops;
     Size m_size;
     bool m_created = false;
-    bool m_topLevel = false;
     std::optional<Colour> m_colourKey;
     std::optional<Region> m_region;
     std::function<void(int)> m_ended;

@@ -448,8 +448,13 @@ Module['velkcalcUi'] = (() => {
         await Promise.all(names.map(async (name) => {
             const image = new Image();
             image.src = iconUrl(name);
-            await image.decode();
-            icons[name] = image;
+            try {
+                await image.decode();
+                icons[name] = image;
+            } catch (missing) {
+                // An icon the page cannot have is drawn as nothing, as a missing resource icon
+                // is on the desktop.
+            }
         }));
     }
 
