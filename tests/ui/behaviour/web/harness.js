@@ -50,6 +50,12 @@
     window.Module = {
         thisProgram : program,
         arguments : parameters.getAll('arg'),
+        preRun : [ () => {
+            for (const variable of parameters.getAll('env')) {
+                const split = variable.indexOf('=');
+                Module.ENV[variable.slice(0, split)] = variable.slice(split + 1);
+            }
+        } ],
         print : line => output.push(line),
         printErr : line => output.push(line),
         onAbort : what => {

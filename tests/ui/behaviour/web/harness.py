@@ -12,6 +12,7 @@ output comes with its requests and is printed here; the harness exits with its s
 import argparse
 import http.server
 import json
+import os
 import pathlib
 import signal
 import sys
@@ -154,8 +155,11 @@ def main():
         run = Run(browser, options.verbose)
         server = Server(("127.0.0.1", 0), handler_for(run, roots))
         threading.Thread(target=server.serve_forever, daemon=True).start()
-        query = urllib.parse.urlencode(
-            [("program", program.stem)] + [("arg", argument) for argument in options.arguments])
+        # The program's environment in the page: what the harness has of the project's own.
+        environment = [("env", f"{name}={value}") for name, value in os.environ.items()
+                       if name.startswith("VELKCALC_")]
+        query = urllib.parse.urlencode([("program", program.stem)] + environment +
+                                       [("arg", argument) for argument in options.arguments])
         browser.set_page_load_timeout(60)
         browser.get(f"http://127.0.0.1:{server.server_address[1]}/?{query}")
         deadline = time.monotonic() + options.timeout
