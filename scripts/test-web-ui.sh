@@ -11,7 +11,7 @@ scripts/install-deps.sh emscripten nodejs googletest python3-brotli \
   chromium chromium-driver python3-selenium
 
 cmake --preset web >/dev/null
-cmake --build --preset web --target tst_Behaviour tst_RandomUse velkcalc_site
+cmake --build --preset web --target tst_Behaviour tst_RandomUse
 ctest --preset web -R '^ui\.' "$@"
 # ctest keeps a passing test's output in its log only: the random-use run's count and seed.
 grep -h '^random use:' build/web/Testing/Temporary/LastTest.log || true
