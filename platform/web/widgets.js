@@ -42,35 +42,25 @@ Module['velkcalcUi'] = (() => {
     };
 
     // ----- Focus while messages are pending -----
-    const messages =
-        {queue : [], shown : null, focus : null, selectAll : false, returnFocus : null};
+    const messages = {queue : [], shown : null, focus : null, returnFocus : null};
+    const messagePending = () => messages.queue.length > 0 || messages.shown !== null;
+
+    // Selects the whole text of an edit field, wherever the focus is.
+    function selectAllOf(element) {
+        if (element.setSelectionRange)
+            element.setSelectionRange(0, element.value.length);
+    }
 
     // `asTabStop`: as the dialog manager gives it to a tab stop, an edit field's text selected.
+    // While a message is pending the focus waits for its answer; the field keeps its selection.
     function focusControl(element, asTabStop) {
-        const selects = asTabStop && element.vcSelectsOnTab;
-        if (messages.queue.length > 0 || messages.shown) {
-            if (messages.focus !== element)
-                messages.selectAll = false;
+        if (asTabStop && element.vcSelectsOnTab)
+            selectAllOf(element);
+        if (messagePending()) {
             messages.focus = element;
-            if (selects)
-                messages.selectAll = true;
             return;
         }
         element.focus({preventScroll : true});
-        if (selects)
-            element.select();
-    }
-
-    function selectAllOf(element) {
-        if (messages.queue.length > 0 || messages.shown) {
-            if (messages.focus === element ||
-                (!messages.focus && document.activeElement === element))
-                messages.selectAll = true;
-            messages.focus = element;
-            return;
-        }
-        if (element.select)
-            element.select();
     }
 
     function focusAfterMessages() {
@@ -81,10 +71,9 @@ Module['velkcalcUi'] = (() => {
 
     // ----- Messages -----
     function raiseMessage(text, caption) {
-        if (!messages.shown && messages.queue.length === 0) {
+        if (!messagePending()) {
             messages.returnFocus = document.activeElement;
             messages.focus = null;
-            messages.selectAll = false;
         }
         messages.queue.push({text, caption});
         if (!messages.shown)
@@ -95,15 +84,10 @@ Module['velkcalcUi'] = (() => {
         const next = messages.queue.shift();
         if (!next) {
             const target = focusAfterMessages();
-            const selectAll = messages.selectAll;
             messages.focus = null;
-            messages.selectAll = false;
             messages.returnFocus = null;
-            if (target && target.isConnected) {
+            if (target && target.isConnected)
                 target.focus({preventScroll : true});
-                if (selectAll && target.select)
-                    target.select();
-            }
             return;
         }
         const box = make('dialog', 'vc-message', document.body);
@@ -880,9 +864,8 @@ Module['velkcalcUi'] = (() => {
         else if (index <= frame.vcCurrent && strip.children.length > 1)
             ++frame.vcCurrent;
         markTabs(frame);
-        // The pane starts where the strip ends; the selected tab stands on its edge.
-        frame.style.setProperty('--vc-strip-height',
-                                `${strip.offsetTop + strip.offsetHeight - 1}px`);
+        // The pane starts where the strip ends; the selected tab covers its edge.
+        frame.style.setProperty('--vc-strip-height', `${strip.offsetTop + strip.offsetHeight}px`);
     }
 
     // A dialog made as a child of a tab control is the page of the tab of its own rank.
