@@ -1,0 +1,78 @@
+// The page's side of harness.py: loads the test program named in the address, carries its
+// output and its driver's input commands to the harness, and tells the harness how it ended.
+'use strict';
+
+(() => {
+    const parameters = new URLSearchParams(location.search);
+    const program = parameters.get('program');
+    let output = [];
+    let ended = false;
+
+    function takeOutput() {
+        const lines = output;
+        output = [];
+        return lines;
+    }
+
+    async function post(path, message) {
+        const response = await fetch(path, {
+            method : 'POST',
+            body : JSON.stringify(Object.assign({output : takeOutput()}, message)),
+        });
+        return response.json();
+    }
+
+    // Whatever the input set off in the page has run: its handlers, and the tasks they queued.
+    async function settle() {
+        for (let i = 0; i < 2; ++i)
+            await new Promise(resolve => setTimeout(resolve, 0));
+    }
+
+    function end(status) {
+        if (ended)
+            return;
+        ended = true;
+        post('/end', {status});
+    }
+
+    window.velkcalcHarness = {
+        // Runs DevTools protocol commands, one after another, through the browser's input.
+        // Answers the harness's reply: {results} or {error}.
+        async act(commands) {
+            const reply = await post('/act', {commands});
+            await settle();
+            return reply;
+        },
+        settle,
+        end,
+    };
+
+    window.Module = {
+        thisProgram : program,
+        arguments : parameters.getAll('arg'),
+        preRun : [ () => {
+            for (const variable of parameters.getAll('env')) {
+                const split = variable.indexOf('=');
+                Module.ENV[variable.slice(0, split)] = variable.slice(split + 1);
+            }
+        } ],
+        print : line => output.push(line),
+        printErr : line => output.push(line),
+        onAbort : what => {
+            output.push('harness: the program aborted: ' + what);
+            end(134);
+        },
+    };
+    window.addEventListener('error', event => {
+        output.push('harness: ' + (event.error && event.error.stack || event.message));
+        end(1);
+    });
+    window.addEventListener('unhandledrejection', event => {
+        output.push('harness: ' + event.reason);
+        end(1);
+    });
+
+    const script = document.createElement('script');
+    script.src = program + '.js';
+    document.head.append(script);
+})();
