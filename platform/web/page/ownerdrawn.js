@@ -53,7 +53,14 @@
         const surface = make('canvas', 'vc-button-surface', button);
         button.vcSurface = surface;
         button.vcPressed = false;
-        const paint = () => toButton(hook, buttonEvent.paint);
+        // Removing the window takes the focus from a focused button after its owner has gone:
+        // no event reaches the owner once it has let the button go.
+        let owned = true;
+        const toOwner = (code, argument) => {
+            if (owned)
+                toButton(hook, code, argument);
+        };
+        const paint = () => toOwner(buttonEvent.paint);
         const press = (pressed) => {
             if (button.vcPressed === pressed)
                 return;
@@ -62,10 +69,10 @@
         };
         button.addEventListener(
             'pointerenter',
-            (event) => toButton(hook, buttonEvent.enter, (event.buttons & 1) !== 0 ? 1 : 0));
+            (event) => toOwner(buttonEvent.enter, (event.buttons & 1) !== 0 ? 1 : 0));
         button.addEventListener('pointerleave', () => {
             press(false);
-            toButton(hook, buttonEvent.leave);
+            toOwner(buttonEvent.leave);
         });
         button.addEventListener('pointerdown', (event) => {
             if (event.button === 0)
@@ -83,10 +90,13 @@
         });
         button.addEventListener('blur', () => {
             press(false);
-            toButton(hook, buttonEvent.focusLost);
+            toOwner(buttonEvent.focusLost);
         });
         window.addEventListener('resize', paint);
-        button.vcForget = () => window.removeEventListener('resize', paint);
+        button.vcForget = () => {
+            owned = false;
+            window.removeEventListener('resize', paint);
+        };
     }
 
     function releaseOwnerDraw(button) {
