@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-// What widgets.js reports, by its codes.
+// What the page's scripts report, by their codes (page/base.js).
 enum class Event {
     KeyDown,
     PointerDown,
@@ -30,7 +30,7 @@ enum class Event {
     CloseRequest
 };
 
-// widgets.js names Enter 0, Escape 1 and any other key 2.
+// The page's scripts name Enter 0, Escape 1 and any other key 2.
 Key keyOf(int code) {
     switch (code) {
     case 0:

@@ -46,7 +46,7 @@ public:
     void releasePointer();
     void moveWindow(Point topLeft);
 
-    // An event of the container's elements, from widgets.js.
+    // An event of the container's elements, from the page's scripts.
     int handle(int code, int a, int b, int c, int d, int e);
 
 private:

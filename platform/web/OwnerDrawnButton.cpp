@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-// What widgets.js reports of the button, by its codes.
+// What the page's scripts report of the button, by their codes (page/base.js).
 enum class ButtonEvent { Paint, PointerEnter, PointerLeave, FocusLost };
 
 } // namespace

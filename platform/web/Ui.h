@@ -5,7 +5,7 @@
 
 namespace platform::web {
 
-// The page's controls, made and driven through widgets.js.
+// The page's controls, made and driven through the scripts in page/.
 inline emscripten::val ui() {
     return emscripten::val::module_property("velkcalcUi");
 }

@@ -1,0 +1,132 @@
+// Painting on a dialog's canvas at the device's resolution, the shape it leaves showing, and
+// the face and icons it draws with.
+(() => {
+    const faceFamily = velkcalcPage.faceFamily;
+    const scaleOf = velkcalcPage.scaleOf;
+    const iconUrl = velkcalcPage.iconUrl;
+    const fontCss = velkcalcPage.fontCss;
+
+    // Sizes the surface to the dialog at the device's resolution; answers the pixels per unit.
+    function prepareSurface(container, width, height) {
+        const surface = container.vcSurface;
+        const ratio = (window.devicePixelRatio || 1) * scaleOf(container);
+        const deviceWidth = Math.round(width * ratio);
+        const deviceHeight = Math.round(height * ratio);
+        if (surface.width !== deviceWidth)
+            surface.width = deviceWidth;
+        if (surface.height !== deviceHeight)
+            surface.height = deviceHeight;
+        surface.style.width = `${width}px`;
+        surface.style.height = `${height}px`;
+        const context = surface.getContext('2d');
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.clearRect(0, 0, deviceWidth, deviceHeight);
+        return ratio;
+    }
+
+    const colourOf = (red, green, blue) => `rgb(${red},${green},${blue})`;
+
+    function fillRows(canvas, rows, red, green, blue, keyed) {
+        const context = canvas.getContext('2d');
+        context.fillStyle = colourOf(red, green, blue);
+        for (let i = 0; i < rows.length; i += 3) {
+            const [y, first, last] = [ rows[i], rows[i + 1], rows[i + 2] ];
+            if (keyed)
+                context.clearRect(first, y, last - first + 1, 1);
+            else
+                context.fillRect(first, y, last - first + 1, 1);
+        }
+    }
+
+    function clearOutside(canvas, rows) {
+        const context = canvas.getContext('2d');
+        let y = 0;
+        for (let i = 0; i < rows.length; i += 3) {
+            const [row, first, last] = [ rows[i], rows[i + 1], rows[i + 2] ];
+            if (row > y)
+                context.clearRect(0, y, canvas.width, row - y);
+            context.clearRect(0, row, first, 1);
+            context.clearRect(last + 1, row, canvas.width - last - 1, 1);
+            y = row + 1;
+        }
+        if (y < canvas.height)
+            context.clearRect(0, y, canvas.width, canvas.height - y);
+    }
+
+    // Where the surface shows and takes the pointer: rectangles of device pixels, given as
+    // [left, top, width, height] quadruples, as one path in the surface's own units.
+    function setShape(container, rects, ratio) {
+        const unit = (value) => +(value / ratio).toFixed(4);
+        let path = '';
+        for (let i = 0; i < rects.length; i += 4) {
+            const [left, top, width, height] =
+                [ rects[i], rects[i + 1], rects[i + 2], rects[i + 3] ];
+            path += `M${unit(left)} ${unit(top)}H${unit(left + width)}V${unit(top + height)}` +
+                    `H${unit(left)}Z`;
+        }
+        container.vcSurface.style.clipPath = `path("${path || 'M0 0Z'}")`;
+    }
+
+    const icons = {};
+
+    async function loadIcons(names) {
+        await Promise.all(names.map(async (name) => {
+            const image = new Image();
+            image.src = iconUrl(name);
+            try {
+                await image.decode();
+                icons[name] = image;
+            } catch (missing) {
+                // An icon the page cannot have is drawn as nothing, as a missing resource icon
+                // is on the desktop.
+            }
+        }));
+    }
+
+    function drawIcon(canvas, name, left, top, width, height) {
+        const image = icons[name];
+        if (image)
+            canvas.getContext('2d').drawImage(image, left, top, width, height);
+    }
+
+    async function loadFace(size) {
+        await document.fonts.load(`${size}px ${faceFamily}`);
+        await document.fonts.load(`bold ${size}px ${faceFamily}`);
+    }
+
+    // [alphabet width, ascent, descent], each rounded to whole pixels as a text engine reports
+    // them.
+    function measureFont(pixelSize, weight) {
+        const context = document.createElement('canvas').getContext('2d');
+        context.font = fontCss(pixelSize, weight);
+        const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+        return [
+            Math.round(metrics.width), Math.round(metrics.fontBoundingBoxAscent),
+            Math.round(metrics.fontBoundingBoxDescent)
+        ];
+    }
+
+    function textWidth(text, pixelSize, weight) {
+        const context = document.createElement('canvas').getContext('2d');
+        context.font = fontCss(pixelSize, weight);
+        return Math.round(context.measureText(text).width);
+    }
+
+    function setFont(element, pixelSize, weight) {
+        const frame = element.vcFrame || element;
+        frame.style.font = fontCss(pixelSize, weight);
+    }
+
+    Object.assign(velkcalcPage, {
+        loadFace,
+        loadIcons,
+        measureFont,
+        textWidth,
+        setFont,
+        prepareSurface,
+        fillRows,
+        clearOutside,
+        setShape,
+        drawIcon
+    });
+})();
