@@ -62,6 +62,9 @@ public:
     virtual void clickTab(platform::TabControl tabs, int index) = 0;
     // What Alt+F4 or the window menu's Close asks of a window.
     virtual void requestClose(platform::Dialog& dialog) = 0;
+    // False where the platform gives a window no such request: a window in a web page, whose
+    // browser keeps Alt+F4 for its own window and has no window menu for it.
+    virtual bool windowsGetCloseRequests() { return true; }
 
     // The control with the keyboard focus: a combo box for its edit field, a dialog's window
     // when the dialog itself has it. While a message box is up, the control that the focus

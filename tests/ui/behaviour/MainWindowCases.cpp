@@ -238,6 +238,8 @@ struct CloseWay {
 using Cancel = WithRows<MainWindow, CloseWay>;
 
 TEST_P(Cancel, EndsTheModalRun) {
+    if (!GetParam().byCloseButton && !driver().windowsGetCloseRequests())
+        GTEST_SKIP() << "this platform gives a window no close request but its close button";
     bool closedAtOnce = false;
     const int result = driver().runModal(window(), [&] {
         if (GetParam().byCloseButton)

@@ -29,6 +29,7 @@ public:
     void pressKey(platform::Control control, Key key) override;
     void clickTab(platform::TabControl tabs, int index) override;
     void requestClose(platform::Dialog& dialog) override;
+    bool windowsGetCloseRequests() override { return false; }
 
     platform::Control focused() override;
     bool isShown(platform::Control control) override;
