@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a debug build, then a build with the address and
-# undefined-behaviour sanitizers, then the browser's build with its tests under Node.
+# undefined-behaviour sanitizers, then the browser's build with its tests under Node and in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +15,4 @@ for preset in debug sanitize; do
   grep -h '^random use:' "build/$preset/Testing/Temporary/LastTest.log"
 done
 
-scripts/test-web-model.sh
+scripts/test-web.sh

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the browser's program and its tests with Emscripten (the web preset, in build/web) and
+# runs them: the model's tests and the fuzz corpora's replay under Node, the behaviour cases and
+# the random-use run in headless Chromium, which tests/ui/behaviour/web/harness.py drives with
+# real input through the DevTools protocol. Further arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# emscripten and googletest's source build the programs; nodejs runs the model's tests;
+# python3-brotli makes the page's face; chromium, its driver and Selenium run the page's tests.
+scripts/install-deps.sh emscripten nodejs googletest python3-brotli \
+  chromium chromium-driver python3-selenium
+
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web --parallel "$(nproc)" "$@"
+# ctest keeps a passing test's output in its log only: the random-use run's count and seed.
+grep -h '^random use:' build/web/Testing/Temporary/LastTest.log
