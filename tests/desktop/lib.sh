@@ -162,7 +162,7 @@ start_program() {
     pids+=("$app")
     if on_wayland; then
         window=
-        poll window_shows || fail "no window showed: $(cat "$work/program.log")"
+        poll window_painted || fail "no window showed painted: ${mismatch:-} $(cat "$work/program.log")"
     else
         window=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --pid "$app" | head -1) ||
             true
@@ -191,6 +191,13 @@ window_shows() {
         [ "$win_y" -gt 0 ] || win_y=$((win_h - full_h))
         win_w=$full_w win_h=$full_h
     fi
+}
+
+# The window located and showing its frame in one picture: a picture taken before the first
+# paint or the pointer's parking has ended can locate something else.
+window_painted() {
+    # shellcheck disable=SC2046 # one check a word
+    window_shows && pixels_match locate $(painted_checks)
 }
 
 # Where weston draws the pointer, it goes where it hides nothing of the window.
