@@ -9,7 +9,8 @@ scripts/install-deps.sh
 for preset in debug sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  # Each desktop test has display servers of its own, so tests run side by side.
+  ctest --preset "$preset" --parallel "$(nproc)"
   # ctest keeps a passing test's output in its log only: the random-use run's count and seed.
   grep -h '^random use:' "build/$preset/Testing/Temporary/LastTest.log"
 done
