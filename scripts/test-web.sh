@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # emscripten and googletest's source build the programs; nodejs runs the model's tests;
-# python3-brotli makes the page's face; chromium, its driver and Selenium run the page's tests.
-scripts/install-deps.sh emscripten nodejs googletest python3-brotli \
-  chromium chromium-driver python3-selenium
+# python3-brotli makes the page's face; chromium runs the page's tests.
+scripts/install-deps.sh emscripten nodejs googletest python3-brotli chromium
 
 cmake --preset web >/dev/null
 cmake --build --preset web

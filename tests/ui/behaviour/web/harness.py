@@ -2,8 +2,9 @@
 """Runs a test program built for the browser in headless Chromium and gives it real input.
 
 The program runs in a page served from 127.0.0.1. Each of its driver's actions is a list of
-DevTools protocol input commands that the page posts to /act; the harness runs them through
-the browser's own input pipeline and answers once the browser has taken them. The program's
+DevTools protocol input commands that the page posts to /act; the harness sends them at once
+into the browser's own input pipeline, which takes them in order, and answers once the browser
+has taken them all. The program's
 output comes with its requests and is printed here; the harness exits with its status.
 
     harness.py [--serve DIR]... [--timeout SECONDS] PROGRAM.js [PROGRAM ARGUMENTS]
@@ -20,8 +21,7 @@ import threading
 import time
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import devtools
 
 HERE = pathlib.Path(__file__).resolve().parent
 PAGE = HERE / "harness.html"
@@ -35,10 +35,11 @@ class Run:
         self.verbose = verbose
         self.status = None
         self.ended = threading.Event()
+        self.heard = threading.Event()
         # One action at a time: the driver sends the next only once the last is answered, but a
         # late request of a page that ended must not interleave with the quit.
         self.lock = threading.Lock()
-        # The command in the browser's hands and since when: the browser answers one at once
+        # The commands in the browser's hands and since when: the browser answers at once
         # unless something beyond the page, such as a key of its own, has taken the input.
         self.command = None
         self.since = 0.0
@@ -49,15 +50,14 @@ class Run:
         sys.stdout.flush()
 
     def act(self, commands):
-        results = []
         with self.lock:
-            for command in commands:
-                if self.verbose:
+            if self.verbose:
+                for command in commands:
                     print("harness:", json.dumps(command)[:200], file=sys.stderr, flush=True)
-                self.command, self.since = command, time.monotonic()
-                results.append(self.browser.execute_cdp_cmd(command["method"],
-                                                             command.get("params", {})))
-                self.command = None
+            self.command, self.since = commands, time.monotonic()
+            results = self.browser.call_many([(command["method"], command.get("params", {}))
+                                              for command in commands])
+            self.command = None
         return results
 
     def stuck_command(self, patience):
@@ -92,6 +92,7 @@ def handler_for(run, roots):
             self.wfile.write(body)
 
         def do_GET(self):
+            run.heard.set()
             path = urllib.parse.urlparse(self.path).path
             name = "harness.html" if path == "/" else urllib.parse.unquote(path.lstrip("/"))
             for root in roots:
@@ -126,16 +127,6 @@ def handler_for(run, roots):
     return Handler
 
 
-def start_browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--window-size=1280,800",
-                     "--disable-gpu", "--disable-extensions", "--disable-dev-shm-usage",
-                     "--force-device-scale-factor=1", "--hide-scrollbars"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--serve", type=pathlib.Path, action="append", default=[],
@@ -148,7 +139,7 @@ def main():
 
     program = options.program.resolve()
     roots = [HERE, program.parent] + [folder.resolve() for folder in options.serve]
-    browser = start_browser()
+    browser = devtools.Browser()
     # ctest ends a test that runs too long with SIGTERM: the browser goes with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     try:
@@ -160,8 +151,11 @@ def main():
                        if name.startswith("VELKCALC_")]
         query = urllib.parse.urlencode([("program", program.stem)] + environment +
                                        [("arg", argument) for argument in options.arguments])
-        browser.set_page_load_timeout(60)
-        browser.get(f"http://127.0.0.1:{server.server_address[1]}/?{query}")
+        browser.call("Page.navigate",
+                      {"url": f"http://127.0.0.1:{server.server_address[1]}/?{query}"})
+        if not run.heard.wait(60):
+            print("harness: the page did not load", file=sys.stderr)
+            return 1
         deadline = time.monotonic() + options.timeout
         while not run.ended.wait(1):
             stuck = run.stuck_command(30)
@@ -174,7 +168,7 @@ def main():
                 return 124
         return run.status
     finally:
-        browser.quit()
+        browser.close()
 
 
 if __name__ == "__main__":

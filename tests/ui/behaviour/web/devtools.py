@@ -1,0 +1,110 @@
+"""Headless Chromium driven through the DevTools protocol over a pipe.
+
+A pipe, not a WebDriver server, carries the commands: each is a write and a read, and a list of
+commands goes out at once and is answered in order, so an action costs what the browser's input
+pipeline costs and no more.
+"""
+
+import json
+import os
+import subprocess
+import tempfile
+import threading
+
+
+class ProtocolError(Exception):
+    pass
+
+
+class Browser:
+    """Chromium with one page; `call` runs a command in the page, `call_browser` in the browser."""
+
+    def __init__(self, width=1280, height=800, scale=1, extra_arguments=()):
+        self._profile = tempfile.TemporaryDirectory(prefix="velkcalc-chromium-")
+        to_browser_read, to_browser_write = os.pipe()
+        from_browser_read, from_browser_write = os.pipe()
+
+        def pipe_descriptors():
+            # Chromium reads commands on descriptor 3 and writes answers on 4.
+            commands, answers = os.dup(to_browser_read), os.dup(from_browser_write)
+            os.dup2(commands, 3)
+            os.dup2(answers, 4)
+
+        arguments = ["/usr/bin/chromium", "--headless=new", "--no-sandbox",
+                     "--remote-debugging-pipe", f"--user-data-dir={self._profile.name}",
+                     f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
+                     "--disable-gpu", "--disable-extensions", "--disable-dev-shm-usage",
+                     "--hide-scrollbars", "--no-first-run", "--no-default-browser-check",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-default-apps", "--mute-audio",
+                     *extra_arguments, "about:blank"]
+        self._process = subprocess.Popen(arguments, preexec_fn=pipe_descriptors, close_fds=False,
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self._commands = os.fdopen(to_browser_write, "wb", buffering=0)
+        self._answers = os.fdopen(from_browser_read, "rb", buffering=0)
+        self._unread = b""
+        self._next_id = 0
+        self._answered = {}
+        self._lock = threading.Lock()
+        self.events = []
+        page = next(target for target in self.call_browser("Target.getTargets")["targetInfos"]
+                    if target["type"] == "page")
+        self._session = self.call_browser("Target.attachToTarget",
+                                          {"targetId": page["targetId"], "flatten": True})["sessionId"]
+
+    def _send(self, method, params, session):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        self._commands.write(json.dumps(message).encode() + b"\0")
+        return self._next_id
+
+    def _answer(self, wanted):
+        while wanted not in self._answered:
+            while b"\0" in self._unread:
+                text, self._unread = self._unread.split(b"\0", 1)
+                message = json.loads(text)
+                if "id" in message:
+                    self._answered[message["id"]] = message
+                else:
+                    self.events.append(message)
+            if wanted in self._answered:
+                break
+            chunk = self._answers.read(1 << 16)
+            if not chunk:
+                raise ProtocolError("the browser has gone")
+            self._unread += chunk
+        message = self._answered.pop(wanted)
+        if "error" in message:
+            raise ProtocolError(message["error"].get("message", str(message["error"])))
+        return message.get("result", {})
+
+    def call_many(self, commands, session=True):
+        """Sends [(method, params)] at once; answers their results in order."""
+        with self._lock:
+            ids = [self._send(method, params, self._session if session else None)
+                   for method, params in commands]
+            return [self._answer(i) for i in ids]
+
+    def call(self, method, params=None):
+        return self.call_many([(method, params)])[0]
+
+    def call_browser(self, method, params=None):
+        return self.call_many([(method, params)], session=False)[0]
+
+    def close(self):
+        """Ends the browser; safe while a command waits for its answer in another thread."""
+        try:
+            self._send("Browser.close", None, None)
+        except OSError:
+            pass
+        try:
+            self._process.wait(10)
+        except subprocess.TimeoutExpired:
+            self._process.kill()
+            self._process.wait()
+        self._profile.cleanup()
