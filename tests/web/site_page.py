@@ -18,6 +18,7 @@ import devtools  # noqa: E402
 KEYS = {
     "Tab": ("Tab", "Tab", 9),
     "Enter": ("Enter", "Enter", 13),
+    "Escape": ("Escape", "Escape", 27),
     "ArrowRight": ("ArrowRight", "ArrowRight", 39),
     "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37),
 }
