@@ -75,8 +75,11 @@ class Page:
 
     def wait_for_program(self):
         """Waits for the program's window shown with its face loaded."""
-        self.wait_until("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
-                        "document.fonts.status === 'loaded'", timeout=60)
+        try:
+            self.wait_until("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
+                            "document.fonts.status === 'loaded'", timeout=60)
+        except TimeoutError:
+            raise TimeoutError("the program did not show its window within 60 s") from None
 
     def wait_until(self, expression, timeout=10):
         """Waits for a JavaScript expression to come true; answers its value."""
