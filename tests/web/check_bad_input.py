@@ -25,7 +25,8 @@ INPUTS = [
      '12\n<svg onload="window.velkcalcRan=3">\r\n34\r5\n\n',
      '12 <svg onload="window.velkcalcRan=3"> 34 5'),
     ("100,000 characters pasted", "paste", "&lt;" * 25000, ("&lt;" * 25000)[:LIMIT]),
-    ("control characters pasted", "paste", "\t3\x01<\x7f\x1b[31m>\x00", "\t3\x01<\x7f\x1b[31m>\x00"),
+    ("control characters pasted", "paste", "\t3\x01<\x7f\x1b[31m>\x00",
+     "\t3\x01<\x7f\x1b[31m>\x00"),
 ]
 # The boxes it goes into on the Distance page, and a number each takes back.
 TARGETS = [("quantity box", "pixelPitchBox", "35"), ("field", "lengthField", "1.65")]

@@ -45,8 +45,9 @@ def hover_close_button(page):
 # What is shown, how a person shows it, and texts it must hold, so no scene passes empty.
 SCENES = [
     ("Distance page", show_page(0),
-     ["Focal Length", "Get Feature size↓", "（Detection 1~2;Recognition 6~8;\nIdentification 12）",
-      "───────────────────────────", "1.65Human"]),
+     ["Focal Length", "Get Feature size↓",
+      "（Detection 1~2;Recognition 6~8;\nIdentification 12）", "───────────────────────────",
+      "1.65Human"]),
     ("IFOV and FOV page", show_page(1), ["3.14÷180X1000", "°", "mrad", "17.45"]),
     ("Triangular Theorem page", show_page(2),
      ["tan(FOV÷2)  *  Target DistanceX2  =  Max Size in FOV", "Max Size in FOV"]),

@@ -36,7 +36,8 @@ class Installable(unittest.TestCase):
         answer = self.page.call("Page.getAppManifest")
         self.assertEqual(answer["errors"], [])
         manifest = answer["manifest"]
-        self.assertEqual({key: manifest.get(key) for key in ("name", "display", "startUrl", "scope")},
+        self.assertEqual({key: manifest.get(key)
+                          for key in ("name", "display", "startUrl", "scope")},
                          {"name": "VelkCalc", "display": "kStandalone", "startUrl": self.site.url,
                           "scope": self.site.url})
 

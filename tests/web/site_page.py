@@ -20,9 +20,9 @@ KEYS = {
     "Enter": ("Enter", "Enter", 13),
     "Escape": ("Escape", "Escape", 27),
     "ArrowRight": ("ArrowRight", "ArrowRight", 39),
-    "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37),
 }
 SHIFT = 8
+CONTROL = 2
 
 
 class Site:
@@ -124,8 +124,9 @@ class Page:
         """Role and name of the node the accessibility tree says has the focus, within the
         document, which has it too."""
         for node in self.accessibility_tree():
-            if role_and_name(node)[0] != "RootWebArea" and any(item["name"] == "focused" and item["value"].get("value")
-                   for item in node.get("properties", [])):
+            focused = any(item["name"] == "focused" and item["value"].get("value")
+                          for item in node.get("properties", []))
+            if focused and role_and_name(node)[0] != "RootWebArea":
                 return role_and_name(node)
         return None
 
@@ -149,11 +150,12 @@ class Page:
         self.call("Input.insertText", {"text": text})
 
     def select_all(self):
-        self.call("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "a", "code": "KeyA",
-                                             "windowsVirtualKeyCode": 65, "modifiers": 2,
-                                             "commands": ["selectAll"]})
-        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": "a", "code": "KeyA",
-                                             "windowsVirtualKeyCode": 65, "modifiers": 2})
+        """Ctrl+A."""
+        common = {"key": "a", "code": "KeyA", "windowsVirtualKeyCode": 65, "modifiers": CONTROL}
+        self.browser.call_many([
+            ("Input.dispatchKeyEvent", {"type": "rawKeyDown", "commands": ["selectAll"],
+                                        **common}),
+            ("Input.dispatchKeyEvent", {"type": "keyUp", **common})])
 
     def click(self, expression):
         """A left click at the middle of the element an expression gives."""
