@@ -17,22 +17,53 @@
         return key.other;
     }
 
+    const enabledStops = (container) => container.vcTabStops.filter((element) => {
+        const frame = element.vcFrame || element;
+        return !element.disabled && frame.offsetParent !== null;
+    });
+
+    // As the dialog manager gives the focus to a tab stop: an edit field's text selected.
+    function focusStop(stop) {
+        if (stop.vcFocus) {
+            stop.vcFocus();
+            return;
+        }
+        stop.focus({preventScroll : true});
+        if (stop.select && stop.vcSelectsOnTab)
+            stop.select();
+    }
+
+    // Focuses a dialog's first tab stop; false where it has none.
+    function enterDialog(container) {
+        const stops = enabledStops(container);
+        if (stops.length > 0)
+            focusStop(stops[0]);
+        return stops.length > 0;
+    }
+
     // The dialog manager's part of the keys: Tab and Shift+Tab walk the dialog's tab stops in
-    // template order, round and round.
+    // template order, round and round. A page must not trap the keyboard, or the other pages
+    // and the window's own controls are out of its reach: Shift+Tab on its first stop, and Tab
+    // on a page without stops, go to its tab, the window's stop that holds it; Tab there enters
+    // the page.
     function walkTabStops(container, backwards) {
-        const stops = container.vcTabStops.filter((element) => {
-            const frame = element.vcFrame || element;
-            return !element.disabled && frame.offsetParent !== null;
-        });
+        const stops = enabledStops(container);
+        const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
+        const tabs = container.vcTabStrip;
+        if (tabs && (stops.length === 0 || (backwards && focused === 0))) {
+            focusStop(tabs);
+            return;
+        }
+        const holder = focused >= 0 && !backwards ? stops[focused] : null;
+        const page = holder && holder.vcShownPage && holder.vcShownPage();
+        if (page && enterDialog(page))
+            return;
         if (stops.length === 0)
             return;
-        const focused = stops.indexOf(document.activeElement);
         const step = backwards ? -1 : 1;
         const next = focused < 0 ? (backwards ? stops.length - 1 : 0)
                                  : (focused + step + stops.length) % stops.length;
-        stops[next].focus({preventScroll : true});
-        if (stops[next].select && stops[next].vcSelectsOnTab)
-            stops[next].select();
+        focusStop(stops[next]);
     }
 
     function pointerPosition(surface, event) {

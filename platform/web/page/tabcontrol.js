@@ -13,6 +13,15 @@
         make('div', 'vc-tabpane', frame);
         frame.vcPages = [];
         frame.vcCurrent = -1;
+        // The strip is the window's tab stop where the tab control stands: the selected tab
+        // takes the focus there, and Tab on it enters the page shown.
+        strip.vcFocus = () => {
+            const selected = strip.children[frame.vcCurrent];
+            if (selected)
+                selected.focus({preventScroll : true});
+        };
+        strip.vcShownPage = () => frame.vcPages[frame.vcCurrent];
+        container.vcTabStops.push(strip);
 
         const select = (index) => {
             if (index === frame.vcCurrent || index < 0 || index >= strip.children.length)
@@ -77,6 +86,7 @@
     function adoptPage(strip, page) {
         const frame = strip.vcFrame;
         page.setAttribute('role', 'tabpanel');
+        page.vcTabStrip = strip;
         frame.vcPages.push(page);
         markTabs(frame);
     }

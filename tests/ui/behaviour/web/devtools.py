@@ -7,9 +7,11 @@ pipeline costs and no more.
 
 import json
 import os
+import select
 import subprocess
 import tempfile
 import threading
+import time
 
 
 class ProtocolError(Exception):
@@ -63,21 +65,25 @@ class Browser:
         self._commands.write(json.dumps(message).encode() + b"\0")
         return self._next_id
 
+    def _read(self, timeout=None):
+        """Takes in what the browser sends: at least one chunk, or none within `timeout` s."""
+        if timeout is not None and not select.select([self._answers], [], [], timeout)[0]:
+            return
+        chunk = self._answers.read(1 << 16)
+        if not chunk:
+            raise ProtocolError("the browser has gone")
+        self._unread += chunk
+        while b"\0" in self._unread:
+            text, self._unread = self._unread.split(b"\0", 1)
+            message = json.loads(text)
+            if "id" in message:
+                self._answered[message["id"]] = message
+            else:
+                self.events.append(message)
+
     def _answer(self, wanted):
         while wanted not in self._answered:
-            while b"\0" in self._unread:
-                text, self._unread = self._unread.split(b"\0", 1)
-                message = json.loads(text)
-                if "id" in message:
-                    self._answered[message["id"]] = message
-                else:
-                    self.events.append(message)
-            if wanted in self._answered:
-                break
-            chunk = self._answers.read(1 << 16)
-            if not chunk:
-                raise ProtocolError("the browser has gone")
-            self._unread += chunk
+            self._read()
         message = self._answered.pop(wanted)
         if "error" in message:
             raise ProtocolError(message["error"].get("message", str(message["error"])))
@@ -95,6 +101,21 @@ class Browser:
 
     def call_browser(self, method, params=None):
         return self.call_many([(method, params)], session=False)[0]
+
+    def wait_event(self, method, timeout=30):
+        """Waits up to `timeout` s for an event `method` of a domain enabled before; takes it from
+        `events` and answers its parameters."""
+        deadline = time.monotonic() + timeout
+        with self._lock:
+            while True:
+                for event in self.events:
+                    if event["method"] == method:
+                        self.events.remove(event)
+                        return event.get("params", {})
+                remaining = deadline - time.monotonic()
+                if remaining <= 0:
+                    raise TimeoutError(f"no {method} within {timeout} s")
+                self._read(remaining)
 
     def close(self):
         """Ends the browser; safe while a command waits for its answer in another thread."""
