@@ -34,10 +34,9 @@ done
 
 step_x=$(dev 30) step_y=$(dev 20)
 start_x=$win_x start_y=$win_y
-drag "$win_x,$my" "$((win_x + step_x)),$((my + step_y))"
-await_position "$((start_x + step_x))" "$((start_y + step_y))"
+drag_to "$((start_x + step_x))" "$((start_y + step_y))" "$win_x,$my" "$((win_x + step_x)),$((my + step_y))"
 
 inner_x=$((win_x + $(ring_pixels 2 | head -1))) my=$((win_y + win_h / 2))
-drag "$inner_x,$my" "$((inner_x - step_x / 2)),$((my + step_y / 2))"
-await_position "$((start_x + step_x - step_x / 2))" "$((start_y + step_y + step_y / 2))"
+drag_to "$((start_x + step_x - step_x / 2))" "$((start_y + step_y + step_y / 2))" \
+    "$inner_x,$my" "$((inner_x - step_x / 2)),$((my + step_y / 2))"
 echo "click_through: passed"

@@ -11,17 +11,15 @@ await_painted
 from=$(body_point)
 x=${from%,*} y=${from#*,}
 start_x=$win_x start_y=$win_y
-drag "$x,$y" "$((x + 40)),$((y + 30))" "5,5" "$((screen_w - 10)),$((screen_h - 10))" "$((x + 123)),$((y - 45))"
-await_position "$((start_x + 123))" "$((start_y - 45))"
+drag_to "$((start_x + 123))" "$((start_y - 45))" \
+    "$x,$y" "$((x + 40)),$((y + 30))" "5,5" "$((screen_w - 10)),$((screen_h - 10))" "$((x + 123)),$((y - 45))"
 
 # Anchored far right on the body, so the window can leave the screen on the left.
 x=$((win_x + win_w / 2)) y=$((win_y + win_h - 20))
 start_x=$win_x start_y=$win_y
-drag "$x,$y" "100,$((y + 10))"
-await_position "$((100 - (x - start_x)))" "$((start_y + 10))"
+drag_to "$((100 - (x - start_x)))" "$((start_y + 10))" "$x,$y" "100,$((y + 10))"
 [ "$win_x" -lt 0 ] || fail "the window should be partly off the screen"
-drag "100,$((y + 10))" "400,$y"
-await_position "$((start_x + 400 - x))" "$start_y"
+drag_to "$((start_x + 400 - x))" "$start_y" "100,$((y + 10))" "400,$y"
 
 # Offsets from the window's top-left; the tab control is at 18,31 dialog units, 164 high.
 tab_control_x=$(du_x 18) tab_control_y=$(du_y 31)

@@ -157,16 +157,21 @@ backdrop_click() {
 # Starts the program and waits for its window; sets app, window, win_x, win_y, win_w, win_h
 # and the dialog-unit bases unit_x, unit_y that the window's template size gives at scale 1.
 start_program() {
-    "$program" >"$work/program.log" 2>&1 &
+    # On Wayland the program's protocol log tells what it hears of the pointer.
+    if on_wayland; then
+        WAYLAND_DEBUG=client "$program" >"$work/program.log" 2>&1 &
+    else
+        "$program" >"$work/program.log" 2>&1 &
+    fi
     app=$!
     pids+=("$app")
     if on_wayland; then
         window=
-        poll window_painted || fail "no window showed painted: ${mismatch:-} $(cat "$work/program.log")"
+        poll window_painted || fail "no window showed painted: ${mismatch:-} $(program_output)"
     else
         window=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --pid "$app" | head -1) ||
             true
-        [ -n "$window" ] || fail "no window mapped: $(cat "$work/program.log")"
+        [ -n "$window" ] || fail "no window mapped: $(program_output)"
     fi
     read_geometry
     full_w=$win_w full_h=$win_h
@@ -238,7 +243,7 @@ await_exit() {
     wait -n -p ended "$app" "$deadline" || status=$?
     kill "$deadline" 2>/dev/null || true
     [ "$ended" = "$app" ] || fail "the program did not end"
-    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected: $(cat "$work/program.log")"
+    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected: $(program_output)"
 }
 
 running() { kill -0 "$app" 2>/dev/null; }
@@ -305,8 +310,8 @@ click() {
 }
 
 # A left-button drag: press at the first point, move through the others, release at the last.
-# On Wayland the compositor moves the window once the program has asked it to, which no event
-# tells either; moves before then are lost to the drag.
+# On Wayland the compositor moves the window once the program has asked it to; moves before
+# then are lost to the drag. Where it must move, drag_to waits for that.
 drag() {
     local point args=(mousedown 1)
     if on_wayland; then args+=(sleep 0.2); fi
@@ -315,6 +320,33 @@ drag() {
     for point in "$@"; do args+=(mousemove "${point%,*}" "${point#*,}"); done
     args+=(mouseup 1)
     xdotool "${args[@]}"
+}
+
+# What the program printed, without its Wayland log.
+program_output() { grep -v '^\[ *[0-9.]*\] ' "$work/program.log" || true; }
+
+# The pointer's leaving the program's windows so far, as the program's Wayland log tells.
+pointer_leaves() { grep -c 'wl_pointer@[0-9]*\.leave(' "$work/program.log" || true; }
+
+# A drag that must bring the window's top-left to X,Y: drag_to X Y POINTS. On Wayland the moves
+# wait until weston has started moving the window: it takes the pointer from the program then.
+drag_to() {
+    local x=$1 y=$2
+    shift 2
+    if on_wayland; then
+        point_at "$1"
+        shift
+        local before point
+        before=$(pointer_leaves)
+        xdotool mousedown 1
+        left() { [ "$(pointer_leaves)" -gt "$before" ]; }
+        poll left || fail "the press did not start a move"
+        for point in "$@"; do xdotool mousemove "${point%,*}" "${point#*,}"; done
+        xdotool mouseup 1
+    else
+        drag "$@"
+    fi
+    await_position "$x" "$y"
 }
 
 # The frame's rings from one edge inwards, as the ring each device pixel shows: pixel I (0 on
@@ -402,7 +434,5 @@ drag_body_by() {
     local from x y
     from=$(body_point)
     x=${from%,*} y=${from#*,}
-    local target_x=$((win_x + $1)) target_y=$((win_y + $2))
-    drag "$x,$y" "$((x + $1)),$((y + $2))"
-    await_position "$target_x" "$target_y"
+    drag_to "$((win_x + $1))" "$((win_y + $2))" "$x,$y" "$((x + $1)),$((y + $2))"
 }
