@@ -7,9 +7,11 @@ pipeline costs and no more.
 
 import json
 import os
+import select
 import subprocess
 import tempfile
 import threading
+import time
 
 
 class ProtocolError(Exception):
@@ -50,6 +52,7 @@ class Browser:
         self._answered = {}
         self._lock = threading.Lock()
         self.events = []
+        self._context = None
         page = next(target for target in self.call_browser("Target.getTargets")["targetInfos"]
                     if target["type"] == "page")
         self._session = self.call_browser("Target.attachToTarget",
@@ -63,21 +66,23 @@ class Browser:
         self._commands.write(json.dumps(message).encode() + b"\0")
         return self._next_id
 
+    def _read(self):
+        """Waits for what the browser sends next and files its answers and events."""
+        chunk = self._answers.read(1 << 16)
+        if not chunk:
+            raise ProtocolError("the browser has gone")
+        self._unread += chunk
+        while b"\0" in self._unread:
+            text, self._unread = self._unread.split(b"\0", 1)
+            message = json.loads(text)
+            if "id" in message:
+                self._answered[message["id"]] = message
+            else:
+                self.events.append(message)
+
     def _answer(self, wanted):
         while wanted not in self._answered:
-            while b"\0" in self._unread:
-                text, self._unread = self._unread.split(b"\0", 1)
-                message = json.loads(text)
-                if "id" in message:
-                    self._answered[message["id"]] = message
-                else:
-                    self.events.append(message)
-            if wanted in self._answered:
-                break
-            chunk = self._answers.read(1 << 16)
-            if not chunk:
-                raise ProtocolError("the browser has gone")
-            self._unread += chunk
+            self._read()
         message = self._answered.pop(wanted)
         if "error" in message:
             raise ProtocolError(message["error"].get("message", str(message["error"])))
@@ -95,6 +100,37 @@ class Browser:
 
     def call_browser(self, method, params=None):
         return self.call_many([(method, params)], session=False)[0]
+
+    def wait_for_event(self, method, timeout):
+        """Takes the page's first event `method` not yet taken, waiting up to `timeout` seconds
+        for it; the page's domain that sends it must be enabled."""
+        deadline = time.monotonic() + timeout
+        with self._lock:
+            while True:
+                for index, event in enumerate(self.events):
+                    if event["method"] == method and event.get("sessionId") == self._session:
+                        return self.events.pop(index)["params"]
+                remaining = deadline - time.monotonic()
+                if remaining <= 0 or not select.select([self._answers], [], [], remaining)[0]:
+                    raise ProtocolError(f"no {method} within {timeout} s")
+                self._read()
+
+    def open_page_alone(self, url="about:blank", width=1280, height=800):
+        """Opens url in a page in a browser context of its own, which shares no cache, storage
+        or service worker with any other, and makes it the page `call` speaks to."""
+        self.close_page_alone()
+        self._context = self.call_browser("Target.createBrowserContext")["browserContextId"]
+        target = self.call_browser("Target.createTarget",
+                                   {"url": url, "browserContextId": self._context,
+                                    "width": width, "height": height})["targetId"]
+        self._session = self.call_browser("Target.attachToTarget",
+                                          {"targetId": target, "flatten": True})["sessionId"]
+
+    def close_page_alone(self):
+        """Closes the page `open_page_alone` opened, with its browser context."""
+        if self._context:
+            self.call_browser("Target.disposeBrowserContext", {"browserContextId": self._context})
+            self._context = None
 
     def close(self):
         """Ends the browser; safe while a command waits for its answer in another thread."""
