@@ -52,6 +52,7 @@ class Browser:
         self._answered = {}
         self._lock = threading.Lock()
         self.events = []
+        self._context = None
         page = next(target for target in self.call_browser("Target.getTargets")["targetInfos"]
                     if target["type"] == "page")
         self._session = self.call_browser("Target.attachToTarget",
@@ -65,10 +66,8 @@ class Browser:
         self._commands.write(json.dumps(message).encode() + b"\0")
         return self._next_id
 
-    def _read(self, timeout=None):
-        """Takes in what the browser sends: at least one chunk, or none within `timeout` s."""
-        if timeout is not None and not select.select([self._answers], [], [], timeout)[0]:
-            return
+    def _read(self):
+        """Waits for what the browser sends next and files its answers and events."""
         chunk = self._answers.read(1 << 16)
         if not chunk:
             raise ProtocolError("the browser has gone")
@@ -102,20 +101,36 @@ class Browser:
     def call_browser(self, method, params=None):
         return self.call_many([(method, params)], session=False)[0]
 
-    def wait_event(self, method, timeout=30):
-        """Waits up to `timeout` s for an event `method` of a domain enabled before; takes it from
-        `events` and answers its parameters."""
+    def wait_for_event(self, method, timeout):
+        """Takes the page's first event `method` not yet taken, waiting up to `timeout` seconds
+        for it; the page's domain that sends it must be enabled."""
         deadline = time.monotonic() + timeout
         with self._lock:
             while True:
-                for event in self.events:
-                    if event["method"] == method:
-                        self.events.remove(event)
-                        return event.get("params", {})
+                for index, event in enumerate(self.events):
+                    if event["method"] == method and event.get("sessionId") == self._session:
+                        return self.events.pop(index)["params"]
                 remaining = deadline - time.monotonic()
-                if remaining <= 0:
-                    raise TimeoutError(f"no {method} within {timeout} s")
-                self._read(remaining)
+                if remaining <= 0 or not select.select([self._answers], [], [], remaining)[0]:
+                    raise ProtocolError(f"no {method} within {timeout} s")
+                self._read()
+
+    def open_page_alone(self, url="about:blank", width=1280, height=800):
+        """Opens url in a page in a browser context of its own, which shares no cache, storage
+        or service worker with any other, and makes it the page `call` speaks to."""
+        self.close_page_alone()
+        self._context = self.call_browser("Target.createBrowserContext")["browserContextId"]
+        target = self.call_browser("Target.createTarget",
+                                   {"url": url, "browserContextId": self._context,
+                                    "width": width, "height": height})["targetId"]
+        self._session = self.call_browser("Target.attachToTarget",
+                                          {"targetId": target, "flatten": True})["sessionId"]
+
+    def close_page_alone(self):
+        """Closes the page `open_page_alone` opened, with its browser context."""
+        if self._context:
+            self.call_browser("Target.disposeBrowserContext", {"browserContextId": self._context})
+            self._context = None
 
     def close(self):
         """Ends the browser; safe while a command waits for its answer in another thread."""

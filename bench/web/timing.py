@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Times the browser program in headless Chromium beside the floor page (floor/).
+
+Start-up: the program's page and the floor page are served from 127.0.0.1 by this process;
+each load is a fresh navigation in a browser context of its own, so no HTTP cache, code cache,
+storage or service worker survives from one load to the next, for either. One warm-up each,
+then ROUNDS of each in turns. A load lasts from the navigation's start (the page's time origin)
+to the usable window as usable.js defines it, measured in the page, added before any of its
+scripts.
+
+Enter: in one more load of the program, a click in a box of the Distance page, then ROUNDS
+presses of Enter as real key input, each timed in the page by enter.js; one warm-up press.
+
+    timing.py SITE ROUNDS
+"""
+
+import functools
+import http.server
+import json
+import pathlib
+import statistics
+import sys
+import threading
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent.parent / "tests/ui/behaviour/web"))
+import devtools  # noqa: E402
+
+BINDING = "velkcalcBenchReport"
+PATIENCE = 60  # seconds for one load or one press
+START_UP_BUDGET = 1.5
+ENTER = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
+         "nativeVirtualKeyCode": 13}
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A page's context may go while its service worker still fetches.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    """The site at /, the floor page at /floor/ and an empty page at /empty, uncompressed."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def do_GET(self):
+        if self.path != "/empty":
+            super().do_GET()
+            return
+        body = b'<!DOCTYPE html><title>empty</title><link rel="icon" href="data:,">'
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def translate_path(self, path):
+        if path.startswith("/floor/"):
+            return str(HERE / "floor" / path.removeprefix("/floor/").split("?")[0])
+        return super().translate_path(path)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def report(browser):
+    return json.loads(browser.wait_for_event("Runtime.bindingCalled", PATIENCE)["payload"])
+
+
+def load(browser, base, path):
+    """Opens base + path in a fresh page; the milliseconds from navigation to a usable window."""
+    # A script added for new documents reaches only those of the renderer that holds the page
+    # then, and only with the Page domain on: the page starts at the server's origin, and
+    # navigates once the script is in place.
+    browser.open_page_alone(base + "/empty")
+    while evaluate(browser, "location.pathname + ' ' + document.readyState") != "/empty complete":
+        time.sleep(0.01)
+    browser.call_many([("Page.enable", {}),
+                       ("Runtime.enable", {}),
+                       ("Runtime.addBinding", {"name": BINDING}),
+                       ("Page.addScriptToEvaluateOnNewDocument",
+                        {"source": (HERE / "usable.js").read_text()})])
+    browser.call("Page.navigate", {"url": base + path})
+    return report(browser)["usable"]
+
+
+def evaluate(browser, expression):
+    return browser.call("Runtime.evaluate",
+                        {"expression": expression, "returnByValue": True})["result"].get("value")
+
+
+def press_enter(browser):
+    evaluate(browser, "velkcalcBenchEnter.arm()")
+    browser.call_many([("Input.dispatchKeyEvent", {"type": "keyDown", "text": "\r", **ENTER}),
+                       ("Input.dispatchKeyEvent", {"type": "keyUp", **ENTER})])
+    return report(browser)
+
+
+def row(name, values):
+    return (f"  {name:<30} {min(values):8.1f} {statistics.median(values):8.1f}"
+            f" {max(values):8.1f}")
+
+
+def start_up(browser, base, rounds):
+    pages = {"velkcalc": "/", "floor": "/floor/"}
+    for path in pages.values():
+        load(browser, base, path)
+    times = {name: [] for name in pages}
+    for _ in range(rounds):
+        for name, path in pages.items():
+            times[name].append(load(browser, base, path))
+    ratio = statistics.median(times["velkcalc"]) / statistics.median(times["floor"])
+    holds = "holds" if ratio <= START_UP_BUDGET else "does not hold"
+    print(f"Start-up: {rounds} rounds, in turns after one warm-up each, each load a fresh "
+          "browser context")
+    print(f"{'Navigation to usable window (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
+    for name, values in times.items():
+        print(row(name, values))
+    print(f"  ratio of medians velkcalc ÷ floor: {ratio:.2f} "
+          f"(budget ≤ {START_UP_BUDGET}: {holds})")
+
+
+def enter_to_result(browser, base, presses):
+    load(browser, base, "/")
+    evaluate(browser, (HERE / "enter.js").read_text())
+    point = evaluate(browser, "velkcalcBenchEnter.focusPoint()")
+    browser.call_many([("Input.dispatchMouseEvent", {"type": kind, "button": "left",
+                                                     "clickCount": 1, **point})
+                       for kind in ("mousePressed", "mouseReleased")])
+    solved = press_enter(browser)["value"]
+    float(solved)  # fails unless the box shows a number
+    figures = [press_enter(browser) for _ in range(presses)]
+    if any(figure["value"] != solved for figure in figures):
+        raise RuntimeError("an Enter showed another result than " + solved)
+    print(f"Enter to result on the Distance page: {presses} presses after one warm-up, "
+          f"each showing {solved}")
+    print(f"{'From the key-down (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
+    print(row("result written", [figure["written"] for figure in figures]))
+    print(row("result painted", [figure["painted"] for figure in figures]))
+
+
+def main():
+    site, rounds = pathlib.Path(sys.argv[1]).resolve(), int(sys.argv[2])
+    server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=str(site)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    browser = devtools.Browser()
+    try:
+        base = f"http://127.0.0.1:{server.server_port}"
+        start_up(browser, base, rounds)
+        print()
+        enter_to_result(browser, base, rounds)
+    finally:
+        browser.close_page_alone()
+        browser.close()
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
