@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 # python3-brotli makes the page's face; chromium runs the page's tests.
 scripts/install-deps.sh emscripten nodejs googletest python3-brotli chromium
 
-cmake --preset web >/dev/null
+# scripts/web.sh may have left the tests out of this build folder.
+cmake --preset web -DVELKCALC_BUILD_TESTS=ON >/dev/null
 cmake --build --preset web
 ctest --preset web --parallel "$(nproc)" "$@"
 # ctest keeps a passing test's output in its log only: the random-use run's count and seed.
