@@ -26,31 +26,44 @@
 
     const colourOf = (red, green, blue) => `rgb(${red},${green},${blue})`;
 
+    // The rows as one path: a canvas fills it in one go, where a fill a row would cost a call
+    // each, thousands of them for a window's outline.
+    function pathOfRows(rows) {
+        const path = new Path2D();
+        for (let i = 0; i < rows.length; i += 3)
+            path.rect(rows[i + 1], rows[i], rows[i + 2] - rows[i + 1] + 1, 1);
+        return path;
+    }
+
+    // Clears what `path` covers, to the last bit of each pixel: no antialiasing on whole pixels.
+    function clearPath(context, path) {
+        context.save();
+        context.globalCompositeOperation = 'destination-out';
+        context.fillStyle = '#000';
+        context.fill(path);
+        context.restore();
+    }
+
     function fillRows(canvas, rows, red, green, blue, keyed) {
         const context = canvas.getContext('2d');
-        context.fillStyle = colourOf(red, green, blue);
-        for (let i = 0; i < rows.length; i += 3) {
-            const [y, first, last] = [ rows[i], rows[i + 1], rows[i + 2] ];
-            if (keyed)
-                context.clearRect(first, y, last - first + 1, 1);
-            else
-                context.fillRect(first, y, last - first + 1, 1);
+        const path = pathOfRows(rows);
+        if (keyed) {
+            clearPath(context, path);
+            return;
         }
+        context.fillStyle = colourOf(red, green, blue);
+        context.fill(path);
     }
 
     function clearOutside(canvas, rows) {
         const context = canvas.getContext('2d');
-        let y = 0;
-        for (let i = 0; i < rows.length; i += 3) {
-            const [row, first, last] = [ rows[i], rows[i + 1], rows[i + 2] ];
-            if (row > y)
-                context.clearRect(0, y, canvas.width, row - y);
-            context.clearRect(0, row, first, 1);
-            context.clearRect(last + 1, row, canvas.width - last - 1, 1);
-            y = row + 1;
-        }
-        if (y < canvas.height)
-            context.clearRect(0, y, canvas.width, canvas.height - y);
+        const outside = new Path2D();
+        outside.rect(0, 0, canvas.width, canvas.height);
+        outside.addPath(pathOfRows(rows));
+        context.save();
+        context.clip(outside, 'evenodd');
+        context.clearRect(0, 0, canvas.width, canvas.height);
+        context.restore();
     }
 
     // Where the surface shows and takes the pointer: rectangles of device pixels, given as
@@ -94,22 +107,37 @@
         await document.fonts.load(`bold ${size}px ${faceFamily}`);
     }
 
+    // One context measures every text: a canvas made and a font parsed a text cost
+    // milliseconds each while the window is built.
+    let measuring = null;
+    function measuringContext(pixelSize, weight) {
+        measuring = measuring || document.createElement('canvas').getContext('2d');
+        const font = fontCss(pixelSize, weight);
+        if (measuring.vcFont !== font) {
+            measuring.font = font;
+            measuring.vcFont = font;
+        }
+        return measuring;
+    }
+
     // [alphabet width, ascent, descent], each rounded to whole pixels as a text engine reports
-    // them.
+    // them; the face does not change once loaded, so neither do they.
+    const fontMetrics = new Map();
     function measureFont(pixelSize, weight) {
-        const context = document.createElement('canvas').getContext('2d');
-        context.font = fontCss(pixelSize, weight);
-        const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-        return [
-            Math.round(metrics.width), Math.round(metrics.fontBoundingBoxAscent),
-            Math.round(metrics.fontBoundingBoxDescent)
-        ];
+        const font = fontCss(pixelSize, weight);
+        if (!fontMetrics.has(font)) {
+            const metrics = measuringContext(pixelSize, weight)
+                                .measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+            fontMetrics.set(font, [
+                Math.round(metrics.width), Math.round(metrics.fontBoundingBoxAscent),
+                Math.round(metrics.fontBoundingBoxDescent)
+            ]);
+        }
+        return fontMetrics.get(font);
     }
 
     function textWidth(text, pixelSize, weight) {
-        const context = document.createElement('canvas').getContext('2d');
-        context.font = fontCss(pixelSize, weight);
-        return Math.round(context.measureText(text).width);
+        return Math.round(measuringContext(pixelSize, weight).measureText(text).width);
     }
 
     function setFont(element, pixelSize, weight) {
