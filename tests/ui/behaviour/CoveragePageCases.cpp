@@ -21,17 +21,17 @@ TEST_F(CoveragePage, StartsWithThePresetsAndAskingForTheMaxSize) {
     EXPECT_EQ(allBoxes(), (std::vector<BoxState>{{1, "16"}, {1, "1"}, {0, "Result"}}));
 }
 
-struct Solve {
+struct CoverageRow {
     std::string name;
     Strings entries;
     std::string solvedBox;
     std::string result;
 };
 
-using CoverageSolve = WithRows<CoveragePage, Solve>;
+using CoverageSolve = WithRows<CoveragePage, CoverageRow>;
 
 TEST_P(CoverageSolve, WritesTheResult) {
-    const Solve& row = GetParam();
+    const CoverageRow& row = GetParam();
     enter(row.entries);
     driver().pressKey(control("fovBox"), Key::Return);
     EXPECT_EQ(stateOf(box(row.solvedBox)), (BoxState{-1, row.result}));
@@ -40,30 +40,31 @@ TEST_P(CoverageSolve, WritesTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CoverageSolve,
-    testing::Values(Solve{"max size at start", {}, "maxSizeBox", "0.28"},
-                    Solve{"FOV for 2 m at 10 m",
-                          {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
-                          "fovBox",
-                          "11.42"},
-                    Solve{"distance for 2 m in 12 degrees",
-                          {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
-                          "targetDistanceBox",
-                          "9.51"},
-                    Solve{"all presets overwrite the max size",
-                          {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
-                          "maxSizeBox",
-                          "2.10"},
-                    Solve{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
-                    Solve{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
-                    Solve{"FOV without a number", {"fovBox=wide"}, "maxSizeBox", "0.00"},
-                    Solve{"FOV at zero distance",
-                          {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
-                          "fovBox",
-                          "180.00"},
-                    Solve{"distance in a zero FOV",
-                          {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
-                          "targetDistanceBox",
-                          "inf"}),
+    testing::Values(CoverageRow{"max size at start", {}, "maxSizeBox", "0.28"},
+                    CoverageRow{"FOV for 2 m at 10 m",
+                                {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
+                                "fovBox",
+                                "11.42"},
+                    CoverageRow{"distance for 2 m in 12 degrees",
+                                {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
+                                "targetDistanceBox",
+                                "9.51"},
+                    CoverageRow{"all presets overwrite the max size",
+                                {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
+                                "maxSizeBox",
+                                "2.10"},
+                    CoverageRow{
+                        "FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
+                    CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
+                    CoverageRow{"FOV without a number", {"fovBox=wide"}, "maxSizeBox", "0.00"},
+                    CoverageRow{"FOV at zero distance",
+                                {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
+                                "fovBox",
+                                "180.00"},
+                    CoverageRow{"distance in a zero FOV",
+                                {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
+                                "targetDistanceBox",
+                                "inf"}),
     RowName{});
 
 TEST_F(CoveragePage, StraightAngleIsFiniteSincePiIsRounded) {

@@ -31,7 +31,7 @@ TEST_F(IfovPage, StartsWithThePresetsAndAskingForTheFov) {
     EXPECT_FALSE(driver().isEnabled(control("secondIfovBox")));
 }
 
-struct Solve {
+struct IfovRow {
     std::string name;
     Strings entries;
     std::string solvedBox;
@@ -39,10 +39,10 @@ struct Solve {
     std::string result;
 };
 
-using IfovSolve = WithRows<IfovPage, Solve>;
+using IfovSolve = WithRows<IfovPage, IfovRow>;
 
 TEST_P(IfovSolve, WritesTheIfovIntoBothBoxesAndTheResult) {
-    const Solve& row = GetParam();
+    const IfovRow& row = GetParam();
     enter(row.entries);
     driver().click(control("calculateButton"));
     expectIfov(row.ifov);
@@ -53,39 +53,39 @@ TEST_P(IfovSolve, WritesTheIfovIntoBothBoxesAndTheResult) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, IfovSolve,
     testing::Values(
-        Solve{"FOV at start", {}, "fovBox", "0.875", "16.0"},
-        Solve{"pixel pitch from FOV 16",
-              {"fovBox#1", "pixelPitchBox#0"},
-              "pixelPitchBox",
-              "0.9",
-              "36.000"},
-        Solve{"focal length from FOV 16",
-              {"fovBox#1", "focalLengthBox#0"},
-              "focalLengthBox",
-              "0.9",
-              "38.889"},
-        Solve{"pixels from FOV 16", {"fovBox#1", "pixelsBox#0"}, "pixelsBox", "0.875", "319.1"},
-        Solve{"focal length from FOV 12 on 640 pixels",
-              {"fovBox#2", "pixelsBox#5", "focalLengthBox#0"},
-              "focalLengthBox",
-              "0.3",
-              "116.667"},
-        Solve{"IFOV rounds to 0.0",
-              {"fovBox=1", "pixelsBox#5", "pixelPitchBox#0"},
-              "pixelPitchBox",
-              "0.0",
-              "0.000"},
-        Solve{"division by an IFOV of 0.0",
-              {"fovBox=1", "pixelsBox#5", "focalLengthBox#0"},
-              "focalLengthBox",
-              "0.0",
-              "inf"},
-        Solve{"FOV from the rounded IFOV 0.063",
-              {"pixelPitchBox=5", "focalLengthBox=80", "fovBox#0"},
-              "fovBox",
-              "0.063",
-              "1.2"},
-        Solve{"zero focal length", {"focalLengthBox=0"}, "fovBox", "inf", "0.0"}),
+        IfovRow{"FOV at start", {}, "fovBox", "0.875", "16.0"},
+        IfovRow{"pixel pitch from FOV 16",
+                {"fovBox#1", "pixelPitchBox#0"},
+                "pixelPitchBox",
+                "0.9",
+                "36.000"},
+        IfovRow{"focal length from FOV 16",
+                {"fovBox#1", "focalLengthBox#0"},
+                "focalLengthBox",
+                "0.9",
+                "38.889"},
+        IfovRow{"pixels from FOV 16", {"fovBox#1", "pixelsBox#0"}, "pixelsBox", "0.875", "319.1"},
+        IfovRow{"focal length from FOV 12 on 640 pixels",
+                {"fovBox#2", "pixelsBox#5", "focalLengthBox#0"},
+                "focalLengthBox",
+                "0.3",
+                "116.667"},
+        IfovRow{"IFOV rounds to 0.0",
+                {"fovBox=1", "pixelsBox#5", "pixelPitchBox#0"},
+                "pixelPitchBox",
+                "0.0",
+                "0.000"},
+        IfovRow{"division by an IFOV of 0.0",
+                {"fovBox=1", "pixelsBox#5", "focalLengthBox#0"},
+                "focalLengthBox",
+                "0.0",
+                "inf"},
+        IfovRow{"FOV from the rounded IFOV 0.063",
+                {"pixelPitchBox=5", "focalLengthBox=80", "fovBox#0"},
+                "fovBox",
+                "0.063",
+                "1.2"},
+        IfovRow{"zero focal length", {"focalLengthBox=0"}, "fovBox", "inf", "0.0"}),
     RowName{});
 
 TEST_F(IfovPage, SecondCalculateSolvesTheFovAgain) {
