@@ -6,8 +6,6 @@ messages as alert dialogs, and the Tab key's walk through every page in template
     check_accessibility.py SITE_FOLDER
 """
 
-import sys
-import unittest
 
 import site_page
 from site_page import SHIFT, control, page_element, tab
@@ -55,17 +53,7 @@ MESSAGES = [
 ]
 
 
-class Accessibility(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = site_page.Site(SITE)
-        cls.page = site_page.Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.site.stop()
-
+class Accessibility(site_page.SiteCase):
     def setUp(self):
         self.page.open(self.site.url)
 
@@ -137,5 +125,4 @@ class Accessibility(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    site_page.main()

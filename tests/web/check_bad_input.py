@@ -7,8 +7,6 @@ calculates as before once a number is put back.
     check_bad_input.py SITE_FOLDER
 """
 
-import sys
-import unittest
 
 import site_page
 from site_page import control
@@ -41,17 +39,7 @@ WATCH = """(() => {
 })()"""
 
 
-class BadInput(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = site_page.Site(SITE)
-        cls.page = site_page.Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.site.stop()
-
+class BadInput(site_page.SiteCase):
     def values(self, names):
         return {name: self.page.evaluate(f"{control(0, name)}.value") for name in names}
 
@@ -86,5 +74,4 @@ class BadInput(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    site_page.main()

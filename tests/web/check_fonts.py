@@ -6,8 +6,6 @@ tooltip.
     check_fonts.py SITE_FOLDER
 """
 
-import sys
-import unittest
 
 import site_page
 from site_page import control, tab
@@ -62,17 +60,7 @@ SCENES = [
 ]
 
 
-class Fonts(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = site_page.Site(SITE)
-        cls.page = site_page.Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.site.stop()
-
+class Fonts(site_page.SiteCase):
     def drawn_with(self):
         """Each shown text, with the families of the font files that drew it."""
         page = self.page
@@ -125,5 +113,4 @@ class Fonts(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    site_page.main()

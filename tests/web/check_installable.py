@@ -8,8 +8,6 @@ manifest and its icons kept by the service worker for the app started offline.
 
 import base64
 import struct
-import sys
-import unittest
 
 import site_page
 
@@ -17,17 +15,11 @@ import site_page
 LEAST_ICON = 144
 
 
-class Installable(unittest.TestCase):
+class Installable(site_page.SiteCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = site_page.Site(SITE)
-        cls.page = site_page.Page()
+        super().setUpClass()
         cls.page.open(cls.site.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.site.stop()
 
     def test_chromium_finds_no_installability_error(self):
         self.assertEqual(self.page.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
@@ -58,5 +50,4 @@ class Installable(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    site_page.main()

@@ -5,8 +5,6 @@ the program from the service worker's copies, and a calculation on every page wr
     check_offline.py SITE_FOLDER
 """
 
-import sys
-import unittest
 
 import site_page
 from site_page import control, tab
@@ -25,11 +23,10 @@ CALCULATIONS = [
 ]
 
 
-class Offline(unittest.TestCase):
+class Offline(site_page.SiteCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = site_page.Site(SITE)
-        cls.page = site_page.Page()
+        super().setUpClass()
         cls.page.open(cls.site.url)
         cls.controlled = cls.page.evaluate(CONTROLLED)
         cls.page.call("Network.enable")
@@ -39,10 +36,6 @@ class Offline(unittest.TestCase):
         cls.site.stop()
         cls.requests_online = len(cls.site.requested)
         cls.page.reload()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
 
     def test_the_program_starts_from_the_workers_copies(self):
         self.assertTrue(self.controlled, "no service worker took over the first visit's page")
@@ -65,5 +58,4 @@ class Offline(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    site_page.main()

@@ -10,6 +10,7 @@ import pathlib
 import sys
 import threading
 import time
+import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "ui" / "behaviour" / "web"))
 import devtools  # noqa: E402
@@ -210,3 +211,26 @@ def tab(index):
 
 
 SHOWN_MESSAGE = "!!document.querySelector('dialog.vc-message[open]')"
+
+
+class SiteCase(unittest.TestCase):
+    """A check of the site folder that `main` takes from the command line: the site served and
+    one page for all of the check's tests."""
+
+    folder = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(cls.folder)
+        cls.page = Page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.site.stop()
+
+
+def main():
+    """Runs the calling check's tests on the site folder its command line names first."""
+    SiteCase.folder = sys.argv.pop(1)
+    unittest.main(module="__main__", verbosity=2)
