@@ -110,12 +110,13 @@
     // One context measures every text: a canvas made and a font parsed a text cost
     // milliseconds each while the window is built.
     let measuring = null;
+    let measuringFont = '';
     function measuringContext(pixelSize, weight) {
         measuring = measuring || document.createElement('canvas').getContext('2d');
         const font = fontCss(pixelSize, weight);
-        if (measuring.vcFont !== font) {
+        if (measuringFont !== font) {
             measuring.font = font;
-            measuring.vcFont = font;
+            measuringFont = font;
         }
         return measuring;
     }
