@@ -205,9 +205,12 @@ window_painted() {
     window_shows && pixels_match locate $(painted_checks)
 }
 
-# Where weston draws the pointer, it goes where it hides nothing of the window.
+# Where weston draws the pointer, it goes where it hides nothing of the window. A move to where
+# the pointer already is tells weston nothing, and weston draws its pointer where it last heard
+# of it, at first the top-left corner: the pointer steps within the far corner.
 park_pointer() {
-    [ "$desktop" != weston-x11 ] || xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
+    [ "$desktop" = weston-x11 ] || return 0
+    xdotool mousemove "$((screen_w - 2))" "$((screen_h - 2))" mousemove "$((screen_w - 1))" "$((screen_h - 1))"
 }
 
 read_geometry() {
