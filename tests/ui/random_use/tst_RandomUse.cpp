@@ -5,6 +5,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include "DialogControls.h"
 #include "Driver.h"
@@ -97,14 +98,17 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
 
     behaviour::WindowThreadDialog<CVelkCalcDlg> window;
     ASSERT_TRUE(driver.show(*window));
-    ExpectedWindow expected(shownWindow(*window));
+    WindowState shown = shownWindow(*window);
+    ExpectedWindow expected(shown);
     RandomUser user(*window, expected, seed);
     std::deque<std::string> recent;
     int calculations = 0;
     int messagesAnswered = 0;
 
+    // Nothing changes the window between two actions: what one action left is what the next
+    // starts from, and a change between them shows as a difference after the next.
     for (int done = 0; done < actions; ++done) {
-        const WindowState before = shownWindow(*window);
+        const WindowState before = std::move(shown);
         expected.beginAction();
         driver.clearMessages();
         const Action action = user.act();
@@ -113,7 +117,8 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
             recent.pop_front();
 
         const Lines messages = behaviour::textsOf(driver.messages());
-        Lines faults = checkAction(action, before, shownWindow(*window), expected, messages);
+        shown = shownWindow(*window);
+        Lines faults = checkAction(action, before, shown, expected, messages);
         if (testing::Test::HasFailure())
             faults.emplace_back("the action could not be carried out");
         if (!faults.empty()) {
