@@ -109,6 +109,22 @@ QRegion LayeredWindow::shape(qreal ratio) const {
 }
 
 QRegion LayeredWindow::devicePixels(const Fill& fill, qreal ratio) const {
+    // A window paints a handful of shapes; more than that means its size or ratio moved on.
+    constexpr std::size_t keptShapes = 8;
+    const QSize windowSize = m_window.size();
+    for (const KnownPixels& known : m_knownPixels) {
+        if (known.rect == fill.rect && known.ellipse == fill.ellipse && known.ratio == ratio &&
+            known.windowSize == windowSize)
+            return known.pixels;
+    }
+    if (m_knownPixels.size() == keptShapes)
+        m_knownPixels.clear();
+    QRegion pixels = computeDevicePixels(fill, ratio);
+    m_knownPixels.push_back({fill.rect, fill.ellipse, ratio, windowSize, pixels});
+    return pixels;
+}
+
+QRegion LayeredWindow::computeDevicePixels(const Fill& fill, qreal ratio) const {
     // A rectangle takes its place on the device grid by its distances from the window's edges:
     // at a fractional ratio the window's device size is rounded, and the rings along its four
     // edges must still come out alike, the outermost on the device edges.

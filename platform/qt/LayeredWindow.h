@@ -50,6 +50,7 @@ private:
 
     // The pixels of a rounded rectangle on the window's device grid at `ratio`.
     QRegion devicePixels(const Fill& fill, qreal ratio) const;
+    QRegion computeDevicePixels(const Fill& fill, qreal ratio) const;
     void applyShape();
 
     QWidget& m_window;
@@ -60,6 +61,17 @@ private:
     std::vector<Fill> m_appliedFills;
     qreal m_appliedRatio = 0;
     WId m_appliedTo = 0;
+
+    // Every paint fills the same few rounded rectangles: their pixels are worked out once for
+    // each window size and ratio.
+    struct KnownPixels {
+        QRect rect;
+        QSize ellipse;
+        qreal ratio;
+        QSize windowSize;
+        QRegion pixels;
+    };
+    mutable std::vector<KnownPixels> m_knownPixels;
 };
 
 } // namespace platform::qt
