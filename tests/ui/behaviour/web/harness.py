@@ -139,7 +139,10 @@ def main():
 
     program = options.program.resolve()
     roots = [HERE, program.parent] + [folder.resolve() for folder in options.serve]
-    browser = devtools.Browser()
+    # Pointer input waits for the next frame: frames come as soon as they are due, not at the
+    # display's 60 Hz, and each action is over sooner.
+    browser = devtools.Browser(extra_arguments=("--disable-frame-rate-limit",
+                                                "--disable-gpu-vsync"))
     # ctest ends a test that runs too long with SIGTERM: the browser goes with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     try:
