@@ -27,7 +27,7 @@ for i in $(ring_pixels 1); do
     points+=("$((win_x + i)),$my" "$mx,$((win_y + win_h - 1 - i))")
 done
 for point in "${points[@]}"; do
-    click "$point"
+    click_backdrop "$point"
     [ "$(backdrop_click)" = "${point%,*} ${point#*,}" ] || fail "the click at $point did not reach the backdrop"
     if on_wayland; then show_program_again; fi
 done

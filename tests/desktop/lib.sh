@@ -126,6 +126,10 @@ start_desktop() {
     weston-x11)
         start_x_server
         start_weston --backend=x11-backend.so
+        # Weston hears of the pointer once its window shows, by a move, not by where it is.
+        timeout "$deadline_seconds" xdotool search --sync --onlyvisible --class weston >/dev/null ||
+            fail "weston's window did not show: $(cat "$work/weston.log")"
+        xdotool mousemove 0 0 mousemove "$((screen_w / 2))" "$((screen_h / 2))"
         export QT_QPA_PLATFORM=wayland
         ;;
     *) fail "no such desktop" ;;
@@ -148,10 +152,26 @@ start_backdrop() {
 
 # The next click the backdrop received, as "X Y".
 backdrop_click() {
-    local word x y
-    read -r -t "$deadline_seconds" -u "$backdrop_fd" word x y || fail "the backdrop got no click"
+    local word=pointer x y
+    while [ "$word" = pointer ]; do
+        read -r -t "$deadline_seconds" -u "$backdrop_fd" word x y || fail "the backdrop got no click"
+    done
     [ "$word" = press ] || fail "backdrop said $word"
     echo "$x $y"
+}
+
+# A click at X,Y where the backdrop shows. On Wayland the press goes where weston has sent the
+# pointer: the click waits until the backdrop has the pointer there.
+click_backdrop() {
+    xdotool mousemove "${1%,*}" "${1#*,}"
+    if on_wayland; then
+        local word= x= y=
+        until [ "$word $x,$y" = "pointer $1" ]; do
+            read -r -t "$deadline_seconds" -u "$backdrop_fd" word x y ||
+                fail "the pointer did not reach the backdrop at $1"
+        done
+    fi
+    xdotool click 1
 }
 
 # Starts the program and waits for its window; sets app, window, win_x, win_y, win_w, win_h
@@ -180,16 +200,25 @@ start_program() {
     unit_y=$(((win_h * 8 + 110) / 221))
 }
 
-# On Wayland no client learns where a window is: the picture tells, as the box around all
-# that differs from the background. Weston draws the pointer: it goes to the screen's far
-# corner first, and the corner is left out.
+# On Wayland no client learns where a window is: the picture tells, by the box around the
+# window's body, the one thing of its colour, widened by the frame around the body. Weston draws
+# pointers over the picture, and not always where the pointer is: they take no part.
 window_shows() {
     park_pointer
     screenshot locate
-    read -r win_x win_y win_w win_h < <(convert "$work/locate.png" \
-        -crop "$((screen_w - 16))x$((screen_h - 16))+0+0" -trim -format "%X %Y %w %h" info: 2>/dev/null)
-    win_x=${win_x#+} win_y=${win_y#+}
-    [ "$win_w" -gt 1 ] && [ "$win_w" -lt "$screen_w" ] || return 1
+    local body left top width height
+    body=$(ring_pixels 3)
+    read -r left top width height < <(convert "$work/locate.png" -fill black +opaque "#f0f0f0" \
+        -trim -format "%X %Y %w %h" info: 2>/dev/null)
+    left=${left#+} top=${top#+}
+    [ "$width" -gt 1 ] && [ "$width" -lt "$screen_w" ] || return 1
+    local right=$((left + width - 1 + body)) bottom=$((top + height - 1 + body))
+    win_x=$((left - body)) win_y=$((top - body))
+    [ "$win_x" -ge 0 ] || win_x=0
+    [ "$win_y" -ge 0 ] || win_y=0
+    [ "$right" -lt "$screen_w" ] || right=$((screen_w - 1))
+    [ "$bottom" -lt "$screen_h" ] || bottom=$((screen_h - 1))
+    win_w=$((right - win_x + 1)) win_h=$((bottom - win_y + 1))
     # Partly off the screen on the left or the top, the window is placed by its other edges.
     if [ -n "${full_w:-}" ]; then
         [ "$win_x" -gt 0 ] || win_x=$((win_w - full_w))
@@ -206,8 +235,7 @@ window_painted() {
 }
 
 # Where weston draws the pointer, it goes where it hides nothing of the window. A move to where
-# the pointer already is tells weston nothing, and weston draws its pointer where it last heard
-# of it, at first the top-left corner: the pointer steps within the far corner.
+# the pointer already is tells weston nothing: the pointer steps within the far corner.
 park_pointer() {
     [ "$desktop" = weston-x11 ] || return 0
     xdotool mousemove "$((screen_w - 2))" "$((screen_h - 2))" mousemove "$((screen_w - 1))" "$((screen_h - 1))"
@@ -305,11 +333,6 @@ await_pixels() {
 point_at() {
     xdotool mousemove "${1%,*}" "${1#*,}"
     if on_wayland; then sleep 0.2; fi
-}
-
-click() {
-    point_at "$1"
-    xdotool click 1
 }
 
 # A left-button drag: press at the first point, move through the others, release at the last.

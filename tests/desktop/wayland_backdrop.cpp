@@ -1,9 +1,11 @@
 // What lies behind the program on a Wayland desktop, where no client may place or read the
 // position of another: a maximised window of one colour that reports the presses it receives.
 //
-//   wayland_backdrop RRGGBB    print "ready" once shown maximised, then "press X Y" for every
-//                              button press, in the output's device pixels, until killed
+//   wayland_backdrop RRGGBB    print "ready" once shown maximised, then "pointer X Y" for every
+//                              entry or move of the pointer and "press X Y" for every button
+//                              press, in the output's device pixels, until killed
 #include <QGuiApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
@@ -25,10 +27,19 @@ protected:
         }
     }
 
-    void mousePressEvent(QMouseEvent* event) override {
+    // Weston gives a press to the window it has given the pointer: a test waits for this.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Enter)
+            report("pointer", static_cast<QEnterEvent*>(event)->position());
+        return QRasterWindow::event(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { report("pointer", event->position()); }
+    void mousePressEvent(QMouseEvent* event) override { report("press", event->position()); }
+
+    void report(const char* what, QPointF position) {
         // Maximised on an output without panels, the window's origin is the output's.
-        const QPointF device = event->position() * devicePixelRatio();
-        std::printf("press %d %d\n", qRound(device.x()), qRound(device.y()));
+        const QPointF device = position * devicePixelRatio();
+        std::printf("%s %d %d\n", what, qRound(device.x()), qRound(device.y()));
         std::fflush(stdout);
     }
 
