@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in debug sanitize; do
+for preset in check sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   # Each desktop test has display servers of its own, so tests run side by side.
