@@ -115,7 +115,7 @@ void DialogHost::create(NativeControl* parent) {
 
     if (m_dialog.onInitDialog())
         takeFocus();
-    paint();
+    invalidate();
 }
 
 void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& units,
@@ -242,45 +242,45 @@ void DialogHost::placeAndShow(Rect rectInParent) {
     web::ui().call<void>("place", m_window.element, rectInParent.left, rectInParent.top,
                          rectInParent.width, rectInParent.height);
     m_window.element.set("hidden", false);
-    paint();
+    invalidate();
+}
+
+void DialogHost::invalidate() {
+    web::ui().call<void>("paintSoon", m_window.element);
 }
 
 void DialogHost::paint() {
     if (!m_created)
         return;
     const val ui = web::ui();
+    const bool shaped = m_colourKey || m_region;
+    ShapeRows shown;
     NativePainter native{
         m_window.element["vcSurface"],
         ui.call<double>("prepareSurface", m_window.element, m_size.width, m_size.height),
-        m_colourKey,
-        {}};
+        m_colourKey, shaped ? &shown : nullptr};
     Painter painter(native);
     m_dialog.onPaint(painter);
-    if (!m_colourKey && !m_region)
+    if (!shaped)
         return;
-    ShapeRows& shown = native.shown;
     if (m_region) {
         const Rect& rect = m_region->rect;
         const std::vector<PixelRow> region =
             deviceRows(rect.left, rect.top, rect.right(), rect.bottom(), m_region->ellipse.width,
                        m_region->ellipse.height, native.ratio);
         shown.intersect(region);
-        std::vector<int> flat;
-        for (const PixelRow& row : region)
-            flat.insert(flat.end(), {row.y, row.first, row.last});
+        const std::vector<int> inside = flatRects(rectsOfRows(region));
         ui.call<void>("clearOutside", native.canvas,
-                      val(emscripten::typed_memory_view(flat.size(), flat.data())));
+                      val(emscripten::typed_memory_view(inside.size(), inside.data())));
     }
-    std::vector<int> rects;
-    for (const Rect& rect : shown.rects())
-        rects.insert(rects.end(), {rect.left, rect.top, rect.width, rect.height});
+    const std::vector<int> rects = flatRects(shown.rects());
     ui.call<void>("setShape", m_window.element,
                   val(emscripten::typed_memory_view(rects.size(), rects.data())), native.ratio);
 }
 
 void DialogHost::setRoundRectRegion(Rect rect, Size ellipse) {
     m_region = Region{rect, ellipse};
-    paint();
+    invalidate();
 }
 
 void DialogHost::colourControlsBlackOnWhite() {

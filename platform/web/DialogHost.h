@@ -37,7 +37,6 @@ public:
     NativeControl& window() { return m_window; }
     Size size() const { return m_size; }
     void placeAndShow(Rect rectInParent);
-    void paint();
 
     void setColourKey(Colour key) { m_colourKey = key; }
     void setRoundRectRegion(Rect rect, Size ellipse);
@@ -58,6 +57,9 @@ private:
     void makeControl(const ControlTemplate& control, const DialogUnits& units,
                      const FontData& font);
     void show();
+    // Asks for a paint in the page's next frame.
+    void invalidate();
+    void paint();
 
     Dialog& m_dialog;
     NativeControl m_window;

@@ -14,8 +14,8 @@ struct NativePainter {
     double ratio = 1;
     // Pixels filled exactly in the key are cleared: the page behind shows through them.
     std::optional<Colour> colourKey;
-    // What the paint left showing, in device pixels.
-    ShapeRows shown;
+    // What the paint left showing, in device pixels; kept only for a window with a shape.
+    ShapeRows* shown = nullptr;
 };
 
 } // namespace platform

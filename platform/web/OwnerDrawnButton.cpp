@@ -34,7 +34,7 @@ public:
         const val ui = web::ui();
         const val state = ui.call<val>("buttonState", m_button);
         const double ratio = ui.call<double>("prepareButtonSurface", m_button);
-        NativePainter native{m_button["vcSurface"], ratio, std::nullopt, {}};
+        NativePainter native{m_button["vcSurface"], ratio, std::nullopt, nullptr};
         Painter painter(native);
         m_owner.draw(painter, {{0, 0, state[0].as<int>(), state[1].as<int>()},
                                state[2].as<int>() != 0,

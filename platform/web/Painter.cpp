@@ -16,20 +16,20 @@ namespace platform {
 namespace {
 
 // Solid fills are drawn pixel row by pixel row on the device's grid, as the desktop fills its
-// regions, so edges stay crisp at any device-pixel ratio.
+// regions, so edges stay crisp at any device-pixel ratio; rows of the same span go as one
+// rectangle.
 void fillRows(NativePainter& native, const std::vector<PixelRow>& rows, Colour colour) {
     const bool keyed = native.colourKey && *native.colourKey == colour;
-    if (keyed)
-        native.shown.cut(rows);
-    else
-        native.shown.add(rows);
-    std::vector<int> flat;
-    flat.reserve(rows.size() * 3);
-    for (const PixelRow& row : rows)
-        flat.insert(flat.end(), {row.y, row.first, row.last});
-    web::ui().call<void>("fillRows", native.canvas,
-                         val(emscripten::typed_memory_view(flat.size(), flat.data())), colour.red,
-                         colour.green, colour.blue, keyed);
+    if (native.shown) {
+        if (keyed)
+            native.shown->cut(rows);
+        else
+            native.shown->add(rows);
+    }
+    const std::vector<int> rects = flatRects(rectsOfRows(rows));
+    web::ui().call<void>("fillRects", native.canvas,
+                         val(emscripten::typed_memory_view(rects.size(), rects.data())),
+                         colour.red, colour.green, colour.blue, keyed);
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 namespace platform {
 
 void ShapeRows::addSpan(Spans& spans, int first, int last) {
+    if (spans.empty()) {
+        spans.emplace_back(first, last);
+        return;
+    }
     Spans merged;
     for (const auto& [from, to] : spans) {
         if (to + 1 < first || from > last + 1) {
@@ -85,6 +89,29 @@ std::vector<Rect> ShapeRows::rects() const {
     for (const auto& [span, rect] : open)
         done.push_back(rect);
     return done;
+}
+
+std::vector<Rect> rectsOfRows(const std::vector<PixelRow>& rows) {
+    std::vector<Rect> rects;
+    for (const PixelRow& row : rows) {
+        if (!rects.empty()) {
+            Rect& last = rects.back();
+            if (last.bottom() == row.y && last.left == row.first && last.right() == row.last + 1) {
+                ++last.height;
+                continue;
+            }
+        }
+        rects.push_back({row.first, row.y, row.last - row.first + 1, 1});
+    }
+    return rects;
+}
+
+std::vector<int> flatRects(const std::vector<Rect>& rects) {
+    std::vector<int> flat;
+    flat.reserve(rects.size() * 4);
+    for (const Rect& rect : rects)
+        flat.insert(flat.end(), {rect.left, rect.top, rect.width, rect.height});
+    return flat;
 }
 
 std::vector<PixelRow> deviceRows(double left, double top, double right, double bottom,

@@ -29,6 +29,12 @@ private:
     std::map<int, Spans> m_rows;
 };
 
+// The rows as rectangles: each run of rows, one below the other, with the same span is one.
+std::vector<Rect> rectsOfRows(const std::vector<PixelRow>& rows);
+
+// Rectangles as the page's scripts take them: left, top, width and height, one after another.
+std::vector<int> flatRects(const std::vector<Rect>& rects);
+
 // The pixels of a rectangle given in units, on a grid of `ratio` device pixels per unit.
 std::vector<PixelRow> deviceRows(double left, double top, double right, double bottom,
                                  double ellipseWidth, double ellipseHeight, double ratio);

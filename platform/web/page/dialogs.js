@@ -147,14 +147,35 @@
         surface.addEventListener('pointerup', release);
         surface.addEventListener('pointercancel', release);
 
-        const repaint = () => toDialog(host, dialogEvent.repaint);
+        container.vcPaint = () => toDialog(host, dialogEvent.repaint);
+        const repaint = () => paintSoon(container);
         container.vcRepaint = repaint;
         window.addEventListener('resize', repaint);
         container.vcForget = () => window.removeEventListener('resize', repaint);
         return container;
     }
 
+    // A dialog is painted in the next frame, as a desktop's window waits for its paint message:
+    // one changed several times while it is made is painted once, and one hidden by then is
+    // painted when it is shown again.
+    const paintsDue = new Set();
+
+    function paintDue() {
+        const due = [...paintsDue];
+        paintsDue.clear();
+        for (const container of due)
+            if (container.checkVisibility())
+                container.vcPaint();
+    }
+
+    function paintSoon(container) {
+        if (paintsDue.size === 0)
+            requestAnimationFrame(paintDue);
+        paintsDue.add(container);
+    }
+
     function destroyDialog(container) {
+        paintsDue.delete(container);
         container.vcForget();
         container.remove();
     }
@@ -232,6 +253,7 @@
     Object.assign(velkcalcPage, {
         createDialog,
         destroyDialog,
+        paintSoon,
         showCentred,
         moveWindow,
         modalEnd,

@@ -26,12 +26,12 @@
 
     const colourOf = (red, green, blue) => `rgb(${red},${green},${blue})`;
 
-    // The rows as one path: a canvas fills it in one go, where a fill a row would cost a call
-    // each, thousands of them for a window's outline.
-    function pathOfRows(rows) {
+    // Rectangles of device pixels, given as [left, top, width, height] quadruples, as one path:
+    // a canvas fills it in one go, where a fill each would cost a call each.
+    function pathOfRects(rects) {
         const path = new Path2D();
-        for (let i = 0; i < rows.length; i += 3)
-            path.rect(rows[i + 1], rows[i], rows[i + 2] - rows[i + 1] + 1, 1);
+        for (let i = 0; i < rects.length; i += 4)
+            path.rect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
         return path;
     }
 
@@ -44,9 +44,9 @@
         context.restore();
     }
 
-    function fillRows(canvas, rows, red, green, blue, keyed) {
+    function fillRects(canvas, rects, red, green, blue, keyed) {
         const context = canvas.getContext('2d');
-        const path = pathOfRows(rows);
+        const path = pathOfRects(rects);
         if (keyed) {
             clearPath(context, path);
             return;
@@ -55,11 +55,11 @@
         context.fill(path);
     }
 
-    function clearOutside(canvas, rows) {
+    function clearOutside(canvas, inside) {
         const context = canvas.getContext('2d');
         const outside = new Path2D();
         outside.rect(0, 0, canvas.width, canvas.height);
-        outside.addPath(pathOfRows(rows));
+        outside.addPath(pathOfRects(inside));
         context.save();
         context.clip(outside, 'evenodd');
         context.clearRect(0, 0, canvas.width, canvas.height);
@@ -153,7 +153,7 @@
         textWidth,
         setFont,
         prepareSurface,
-        fillRows,
+        fillRects,
         clearOutside,
         setShape,
         drawIcon
