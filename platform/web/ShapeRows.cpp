@@ -34,30 +34,41 @@ void ShapeRows::cutSpan(Spans& spans, int first, int last) {
     spans = std::move(kept);
 }
 
+ShapeRows::Spans& ShapeRows::row(int y) {
+    if (m_rows.empty())
+        m_top = y;
+    if (y < m_top) {
+        m_rows.insert(m_rows.begin(), static_cast<std::size_t>(m_top - y), Spans{});
+        m_top = y;
+    }
+    const auto index = static_cast<std::size_t>(y - m_top);
+    if (index >= m_rows.size())
+        m_rows.resize(index + 1);
+    return m_rows[index];
+}
+
 void ShapeRows::add(const std::vector<PixelRow>& rows) {
     for (const PixelRow& row : rows)
-        addSpan(m_rows[row.y], row.first, row.last);
+        addSpan(this->row(row.y), row.first, row.last);
 }
 
 void ShapeRows::cut(const std::vector<PixelRow>& rows) {
-    for (const PixelRow& row : rows) {
-        const auto found = m_rows.find(row.y);
-        if (found != m_rows.end())
-            cutSpan(found->second, row.first, row.last);
-    }
+    for (const PixelRow& row : rows)
+        if (holds(row.y))
+            cutSpan(m_rows[static_cast<std::size_t>(row.y - m_top)], row.first, row.last);
 }
 
 void ShapeRows::intersect(const std::vector<PixelRow>& rows) {
-    std::map<int, Spans> kept;
+    std::vector<Spans> kept(m_rows.size());
     for (const PixelRow& row : rows) {
-        const auto found = m_rows.find(row.y);
-        if (found == m_rows.end())
+        if (!holds(row.y))
             continue;
-        for (const auto& [from, to] : found->second) {
+        const auto index = static_cast<std::size_t>(row.y - m_top);
+        for (const auto& [from, to] : m_rows[index]) {
             const int first = std::max(from, row.first);
             const int last = std::min(to, row.last);
             if (first <= last)
-                kept[row.y].emplace_back(first, last);
+                kept[index].emplace_back(first, last);
         }
     }
     m_rows = std::move(kept);
@@ -65,29 +76,27 @@ void ShapeRows::intersect(const std::vector<PixelRow>& rows) {
 
 std::vector<Rect> ShapeRows::rects() const {
     std::vector<Rect> done;
-    // The rectangles the last row reached, by their span.
-    std::map<std::pair<int, int>, Rect> open;
-    int previous = 0;
-    for (const auto& [y, spans] : m_rows) {
-        std::map<std::pair<int, int>, Rect> next;
-        for (const auto& span : spans) {
-            const auto found = open.find(span);
-            if (found != open.end() && previous == y - 1) {
-                Rect grown = found->second;
+    // The rectangles the row above reached, left to right as its spans.
+    std::vector<Rect> open;
+    for (std::size_t index = 0; index < m_rows.size(); ++index) {
+        const int y = m_top + static_cast<int>(index);
+        std::vector<Rect> next;
+        auto above = open.begin();
+        for (const auto& [first, last] : m_rows[index]) {
+            while (above != open.end() && above->left < first)
+                done.push_back(*above++);
+            if (above != open.end() && above->left == first && above->right() == last + 1) {
+                Rect grown = *above++;
                 ++grown.height;
-                next.emplace(span, grown);
-                open.erase(found);
+                next.push_back(grown);
             } else {
-                next.emplace(span, Rect{span.first, y, span.second - span.first + 1, 1});
+                next.push_back({first, y, last - first + 1, 1});
             }
         }
-        for (const auto& [span, rect] : open)
-            done.push_back(rect);
+        done.insert(done.end(), above, open.end());
         open = std::move(next);
-        previous = y;
     }
-    for (const auto& [span, rect] : open)
-        done.push_back(rect);
+    done.insert(done.end(), open.begin(), open.end());
     return done;
 }
 

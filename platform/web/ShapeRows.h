@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,8 +24,13 @@ private:
 
     static void addSpan(Spans& spans, int first, int last);
     static void cutSpan(Spans& spans, int first, int last);
+    // The spans of row y, made room for.
+    Spans& row(int y);
+    bool holds(int y) const { return y >= m_top && y < m_top + static_cast<int>(m_rows.size()); }
 
-    std::map<int, Spans> m_rows;
+    // The spans of each row from m_top down, each in order.
+    int m_top = 0;
+    std::vector<Spans> m_rows;
 };
 
 // The rows as rectangles: each run of rows, one below the other, with the same span is one.
