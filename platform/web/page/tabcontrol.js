@@ -78,8 +78,21 @@
         else if (index <= frame.vcCurrent && strip.children.length > 1)
             ++frame.vcCurrent;
         markTabs(frame);
-        // The pane starts where the strip ends; the selected tab covers its edge.
-        frame.style.setProperty('--vc-strip-height', `${strip.offsetTop + strip.offsetHeight}px`);
+        placePaneSoon(frame, strip);
+    }
+
+    // The pane starts where the strip ends; the selected tab covers its edge. The strip is
+    // measured once before the next frame, not after each tab, so that the page need not lay
+    // out the window for every tab added.
+    function placePaneSoon(frame, strip) {
+        if (frame.vcPanePlacing)
+            return;
+        frame.vcPanePlacing = true;
+        requestAnimationFrame(() => {
+            frame.vcPanePlacing = false;
+            frame.style.setProperty('--vc-strip-height',
+                                    `${strip.offsetTop + strip.offsetHeight}px`);
+        });
     }
 
     // A dialog made as a child of a tab control is the page of the tab of its own rank.
