@@ -61,9 +61,8 @@ NativeKind nativeKindOf(ControlKind kind) {
 }
 
 void mark(NativeControl& native) {
-    native.element.set("vcControl", web::token(&native));
-    native.frame.set("vcControl", web::token(&native));
-    native.element.call<void>("setAttribute", std::string("data-name"), std::string(native.name));
+    web::ui().call<void>("markControl", native.element, native.frame, web::token(&native),
+                         std::string(native.name));
 }
 
 EM_ASYNC_JS(int, waitForModalEnd, (std::uintptr_t host),

@@ -5,9 +5,11 @@
 
 namespace platform::web {
 
-// The page's controls, made and driven through the scripts in page/.
-inline emscripten::val ui() {
-    return emscripten::val::module_property("velkcalcUi");
+// The page's controls, made and driven through the scripts in page/; looked up once, as every
+// call to the page goes through it.
+inline const emscripten::val& ui() {
+    static const emscripten::val page = emscripten::val::module_property("velkcalcUi");
+    return page;
 }
 
 // How the page's scripts name one of the program's objects when they call back.

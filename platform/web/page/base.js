@@ -54,6 +54,14 @@ Module['velkcalcUi'] = velkcalcPage;
             offer.hidden = false;
     }
 
+    // The control's element and its frame answer for the control; the element carries the
+    // template's name for the control.
+    function markControl(element, frame, control, name) {
+        element.vcControl = control;
+        frame.vcControl = control;
+        element.setAttribute('data-name', name);
+    }
+
     function controlOf(element) {
         for (let at = element; at; at = at.parentElement)
             if (at.vcControl !== undefined)
@@ -74,6 +82,7 @@ Module['velkcalcUi'] = velkcalcPage;
         iconUrl,
         fontCss,
         programEnded,
+        markControl,
         controlOf
     });
 })();

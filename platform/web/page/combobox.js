@@ -78,7 +78,12 @@
             this.items.splice(at, 0, text);
             if (this.selection >= at)
                 ++this.selection;
-            this.renderList();
+            const option = make('li', 'vc-combo-option');
+            option.setAttribute('role', 'option');
+            option.textContent = text;
+            this.list.insertBefore(option, this.list.children[at] || null);
+            this.numberOptions(at);
+            this.markSelection();
             return at;
         }
 
@@ -99,16 +104,13 @@
             this.markSelection();
         }
 
-        renderList() {
-            this.list.replaceChildren();
-            this.items.forEach((text, index) => {
-                const option = make('li', 'vc-combo-option', this.list);
-                option.id = `${this.list.id}-${index}`;
-                option.setAttribute('role', 'option');
-                option.textContent = text;
-                option.vcIndex = index;
-            });
-            this.markSelection();
+        // Each option's id and index follow its place in the list.
+        numberOptions(from) {
+            const options = this.list.children;
+            for (let index = from; index < options.length; ++index) {
+                options[index].id = `${this.list.id}-${index}`;
+                options[index].vcIndex = index;
+            }
         }
 
         markSelection() {
