@@ -111,6 +111,28 @@ class Fonts(site_page.SiteCase):
                     # The list closes, or it covers the boxes below it.
                     self.page.press("Escape")
 
+    def test_the_window_waits_for_a_late_style_sheet(self):
+        # Its face and the controls' looks come with the style sheet: a window built before it
+        # came would keep sizes measured in another font, and places worked out without them.
+        self.site.delays["/velkcalc.css"] = 1.0
+        page = site_page.Page()  # a profile of its own: no service worker answers from its cache
+        try:
+            page.open(self.site.url)
+            outside = page.evaluate("""(() => {
+                const window = document.querySelector('.vc-window').getBoundingClientRect();
+                const inside = (box) => box.left >= window.left && box.right <= window.right &&
+                                        box.top >= window.top && box.bottom <= window.bottom;
+                return [...document.querySelectorAll('.vc-window [data-name]')]
+                    .filter((element) => element.checkVisibility())
+                    .filter((element) => !inside(element.getBoundingClientRect()))
+                    .map((element) => element.dataset.name);
+            })()""")
+            self.assertEqual(outside, [])
+            self.assertTrue(page.evaluate(f"document.fonts.check('12px \"{FACE}\"')"))
+        finally:
+            del self.site.delays["/velkcalc.css"]
+            page.close()
+
 
 if __name__ == "__main__":
     site_page.main()

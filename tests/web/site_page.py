@@ -27,13 +27,19 @@ CONTROL = 2
 
 
 class Site:
-    """The folder served as `python3 -m http.server` serves it, on a port of its own."""
+    """The folder served as `python3 -m http.server` serves it, on a port of its own; a path in
+    `delays` is answered that many seconds late."""
 
     def __init__(self, folder):
         self.requested = []
+        self.delays = {}
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
+            def do_GET(self):
+                time.sleep(site.delays.get(self.path, 0))
+                super().do_GET()
+
             def log_message(self, *args):
                 site.requested.append(self.path)
 
