@@ -3,7 +3,8 @@
 # - size: its files as a static server sends them, each gzip'd at level 9 (Python's gzip) or as
 #   it is where that is no smaller; fails over the budget of 150 KiB;
 # - start-up in headless Chromium, beside the floor page (bench/web/floor/: plain HTML and
-#   JavaScript of the same shape), both served from 127.0.0.1, each load a fresh navigation in a
+#   JavaScript of the same shape) and, for reference, the same shape built by a least wasm
+#   program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation in a
 #   browser context of its own, in turns, VELKCALC_BENCH_ROUNDS rounds (default 20) after one
 #   warm-up each; the ratio of medians is aimed at ≤ 1.5. A load ends at the usable window: a
 #   drop-down's text field and the Calculate button laid out and shown, and the frame that
@@ -20,6 +21,11 @@ rounds=${VELKCALC_BENCH_ROUNDS:-20}
 scripts/install-deps.sh emscripten python3-brotli chromium
 cmake --preset web -DVELKCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target velkcalc_site
+wasm_floor=build/web/wasm-floor
+mkdir -p "$wasm_floor"
+NODE_PATH=/usr/share/nodejs emcc -O2 -sENVIRONMENT=web bench/web/wasm-floor/floor.cpp \
+  -o "$wasm_floor/floor.js"
+cp bench/web/wasm-floor/index.html "$wasm_floor/"
 
 site=build/web/site
 export PYTHONDONTWRITEBYTECODE=1
@@ -27,5 +33,5 @@ echo
 status=0
 python3 bench/web/size.py "$site" || status=$?
 echo
-python3 bench/web/timing.py "$site" "$rounds"
+python3 bench/web/timing.py "$site" "$rounds" "$wasm_floor"
 exit "$status"

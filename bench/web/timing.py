@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Times the browser program in headless Chromium beside the floor page (floor/).
 
-Start-up: the program's page and the floor page are served from 127.0.0.1 by this process;
+Start-up: the program's page, the floor page and, given WASM_FLOOR, the same shape built by a
+least wasm program (wasm-floor/, built by scripts/bench-web.sh) are served from 127.0.0.1 by this
+process;
 each load is a fresh navigation in a browser context of its own, so no HTTP cache, code cache,
 storage or service worker survives from one load to the next, for either. One warm-up each,
 then ROUNDS of each in turns. A load lasts from the navigation's start (the page's time origin)
@@ -11,7 +13,7 @@ scripts.
 Enter: in one more load of the program, a click in a box of the Distance page, then ROUNDS
 presses of Enter as real key input, each timed in the page by enter.js; one warm-up press.
 
-    timing.py SITE ROUNDS
+    timing.py SITE ROUNDS [WASM_FLOOR]
 """
 
 import functools
@@ -44,7 +46,10 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    """The site at /, the floor page at /floor/ and an empty page at /empty, uncompressed."""
+    """The site at /, the floor page at /floor/, the wasm floor's folder at /wasm-floor/ and an
+    empty page at /empty, uncompressed."""
+
+    wasm_floor = None
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
@@ -63,6 +68,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def translate_path(self, path):
         if path.startswith("/floor/"):
             return str(HERE / "floor" / path.removeprefix("/floor/").split("?")[0])
+        if path.startswith("/wasm-floor/") and self.wasm_floor:
+            return str(self.wasm_floor / path.removeprefix("/wasm-floor/").split("?")[0])
         return super().translate_path(path)
 
     def log_message(self, *arguments):
@@ -109,6 +116,8 @@ def row(name, values):
 
 def start_up(browser, base, rounds):
     pages = {"velkcalc": "/", "floor": "/floor/"}
+    if Handler.wasm_floor:
+        pages["wasm floor"] = "/wasm-floor/"
     for path in pages.values():
         load(browser, base, path)
     times = {name: [] for name in pages}
@@ -124,6 +133,11 @@ def start_up(browser, base, rounds):
         print(row(name, values))
     print(f"  ratio of medians velkcalc ÷ floor: {ratio:.2f} "
           f"(budget ≤ {START_UP_BUDGET}: {holds})")
+    if "wasm floor" in times:
+        wasm_floor = statistics.median(times["wasm floor"])
+        print(f"  for reference, wasm floor ÷ floor: "
+              f"{wasm_floor / statistics.median(times['floor']):.2f}, "
+              f"velkcalc ÷ wasm floor: {statistics.median(times['velkcalc']) / wasm_floor:.2f}")
 
 
 def enter_to_result(browser, base, presses):
@@ -147,6 +161,8 @@ def enter_to_result(browser, base, presses):
 
 def main():
     site, rounds = pathlib.Path(sys.argv[1]).resolve(), int(sys.argv[2])
+    if len(sys.argv) > 3:
+        Handler.wasm_floor = pathlib.Path(sys.argv[3]).resolve()
     server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=str(site)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = devtools.Browser()
