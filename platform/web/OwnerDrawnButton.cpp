@@ -30,6 +30,8 @@ public:
     ButtonHook(const ButtonHook&) = delete;
     ButtonHook& operator=(const ButtonHook&) = delete;
 
+    void paintSoon() { web::ui().call<void>("paintButtonSoon", m_button); }
+
     void paint() {
         const val ui = web::ui();
         const val state = ui.call<val>("buttonState", m_button);
@@ -84,7 +86,7 @@ void OwnerDrawnButton::setToolTip(std::string_view text) {
 
 void OwnerDrawnButton::redraw() {
     if (m_hook)
-        m_hook->paint();
+        m_hook->paintSoon();
 }
 
 } // namespace platform

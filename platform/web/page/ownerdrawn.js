@@ -60,7 +60,18 @@
             if (owned)
                 toButton(hook, code, argument);
         };
-        const paint = () => toOwner(buttonEvent.paint);
+        // Painted in the next frame, once however often it changed before then.
+        let paintDue = false;
+        const paint = () => {
+            if (paintDue)
+                return;
+            paintDue = true;
+            requestAnimationFrame(() => {
+                paintDue = false;
+                toOwner(buttonEvent.paint);
+            });
+        };
+        button.vcPaintSoon = paint;
         const press = (pressed) => {
             if (button.vcPressed === pressed)
                 return;
@@ -99,6 +110,8 @@
         };
     }
 
+    function paintButtonSoon(button) { button.vcPaintSoon(); }
+
     function releaseOwnerDraw(button) {
         if (button.vcForget)
             button.vcForget();
@@ -124,5 +137,6 @@
     }
 
     Object.assign(velkcalcPage,
-                  {attachTooltip, ownerDraw, releaseOwnerDraw, buttonState, prepareButtonSurface});
+                  {attachTooltip, ownerDraw, paintButtonSoon, releaseOwnerDraw, buttonState,
+                   prepareButtonSurface});
 })();
