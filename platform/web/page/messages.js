@@ -22,6 +22,10 @@
             messages.focus = element;
             return;
         }
+        // Within a hidden page the focus cannot move: asking would only make the page lay out
+        // the window, as it does for every page made.
+        if (element.closest('[hidden]'))
+            return;
         element.focus({preventScroll : true});
     }
 
