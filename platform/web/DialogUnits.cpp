@@ -28,8 +28,9 @@ DialogUnitScale scaleOf(const FontData& font) {
 DialogUnits::DialogUnits(const FontData& templateFont) : DialogUnitScale(scaleOf(templateFont)) {}
 
 int cellHeight(const FontData& font) {
-    const Measured metrics = measure(font);
-    return metrics.ascent + metrics.descent;
+    const emscripten::val cell =
+        web::ui().call<emscripten::val>("measureCell", font.pixelSize, font.weight);
+    return cell[0].as<int>() + cell[1].as<int>();
 }
 
 } // namespace platform

@@ -137,6 +137,18 @@
         return fontMetrics.get(font);
     }
 
+    // [ascent, descent] alone: figures of the whole face, which one letter gives without the cost
+    // of shaping the alphabet at a size that may never be drawn.
+    function measureCell(pixelSize, weight) {
+        const known = fontMetrics.get(fontCss(pixelSize, weight));
+        if (known)
+            return [ known[1], known[2] ];
+        const metrics = measuringContext(pixelSize, weight).measureText('A');
+        return [
+            Math.round(metrics.fontBoundingBoxAscent), Math.round(metrics.fontBoundingBoxDescent)
+        ];
+    }
+
     function textWidth(text, pixelSize, weight) {
         return Math.round(measuringContext(pixelSize, weight).measureText(text).width);
     }
@@ -150,6 +162,7 @@
         loadFace,
         loadIcons,
         measureFont,
+        measureCell,
         textWidth,
         setFont,
         prepareSurface,
