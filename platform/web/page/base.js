@@ -39,6 +39,22 @@ Module['velkcalcUi'] = velkcalcPage;
     };
     const newId = (stem) => `vc${++serial}-${stem}`;
 
+    // Work for the next frame, as a desktop's window waits for its paint message: asked for
+    // several times while the window is made, it is done once, and in time for that frame.
+    const dueNextFrame = new Set();
+    function doDueWork() {
+        const due = [...dueNextFrame];
+        dueNextFrame.clear();
+        for (const work of due)
+            work();
+    }
+    function nextFrame(work) {
+        if (dueNextFrame.size === 0)
+            requestAnimationFrame(doDueWork);
+        dueNextFrame.add(work);
+    }
+    const forgetNextFrame = (work) => dueNextFrame.delete(work);
+
     // The scale the top-level window around `element` is shown at.
     const scaleOf = (element) => {
         const window = element.closest('.vc-window');
@@ -78,6 +94,8 @@ Module['velkcalcUi'] = velkcalcPage;
         toButton,
         make,
         newId,
+        nextFrame,
+        forgetNextFrame,
         scaleOf,
         iconUrl,
         fontCss,

@@ -8,6 +8,8 @@
     const make = velkcalcPage.make;
     const newId = velkcalcPage.newId;
     const scaleOf = velkcalcPage.scaleOf;
+    const nextFrame = velkcalcPage.nextFrame;
+    const forgetNextFrame = velkcalcPage.forgetNextFrame;
 
     function keyOf(event) {
         if (event.key === 'Enter')
@@ -147,7 +149,11 @@
         surface.addEventListener('pointerup', release);
         surface.addEventListener('pointercancel', release);
 
-        container.vcPaint = () => toDialog(host, dialogEvent.repaint);
+        // One hidden by the next frame is painted when it is shown again.
+        container.vcPaintDue = () => {
+            if (container.checkVisibility())
+                toDialog(host, dialogEvent.repaint);
+        };
         const repaint = () => paintSoon(container);
         container.vcRepaint = repaint;
         window.addEventListener('resize', repaint);
@@ -155,27 +161,10 @@
         return container;
     }
 
-    // A dialog is painted in the next frame, as a desktop's window waits for its paint message:
-    // one changed several times while it is made is painted once, and one hidden by then is
-    // painted when it is shown again.
-    const paintsDue = new Set();
-
-    function paintDue() {
-        const due = [...paintsDue];
-        paintsDue.clear();
-        for (const container of due)
-            if (container.checkVisibility())
-                container.vcPaint();
-    }
-
-    function paintSoon(container) {
-        if (paintsDue.size === 0)
-            requestAnimationFrame(paintDue);
-        paintsDue.add(container);
-    }
+    function paintSoon(container) { nextFrame(container.vcPaintDue); }
 
     function destroyDialog(container) {
-        paintsDue.delete(container);
+        forgetNextFrame(container.vcPaintDue);
         container.vcForget();
         container.remove();
     }

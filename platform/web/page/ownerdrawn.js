@@ -6,6 +6,7 @@
     const make = velkcalcPage.make;
     const newId = velkcalcPage.newId;
     const scaleOf = velkcalcPage.scaleOf;
+    const nextFrame = velkcalcPage.nextFrame;
 
     let tooltip = null;
     let tooltipTimer = 0;
@@ -60,17 +61,8 @@
             if (owned)
                 toButton(hook, code, argument);
         };
-        // Painted in the next frame, once however often it changed before then.
-        let paintDue = false;
-        const paint = () => {
-            if (paintDue)
-                return;
-            paintDue = true;
-            requestAnimationFrame(() => {
-                paintDue = false;
-                toOwner(buttonEvent.paint);
-            });
-        };
+        const paintDue = () => toOwner(buttonEvent.paint);
+        const paint = () => nextFrame(paintDue);
         button.vcPaintSoon = paint;
         const press = (pressed) => {
             if (button.vcPressed === pressed)

@@ -4,6 +4,7 @@
     const toDialog = velkcalcPage.toDialog;
     const make = velkcalcPage.make;
     const newId = velkcalcPage.newId;
+    const nextFrame = velkcalcPage.nextFrame;
 
     function createTabControl(host, container, id) {
         const frame = make('div', 'vc-control vc-tabcontrol', container);
@@ -11,6 +12,9 @@
         strip.setAttribute('role', 'tablist');
         strip.vcFrame = frame;
         make('div', 'vc-tabpane', frame);
+        // The pane starts where the strip ends; the selected tab covers its edge.
+        frame.vcPlacePane = () => frame.style.setProperty(
+            '--vc-strip-height', `${strip.offsetTop + strip.offsetHeight}px`);
         frame.vcPages = [];
         frame.vcCurrent = -1;
         // The strip is the window's tab stop where the tab control stands: the selected tab
@@ -78,21 +82,9 @@
         else if (index <= frame.vcCurrent && strip.children.length > 1)
             ++frame.vcCurrent;
         markTabs(frame);
-        placePaneSoon(frame, strip);
-    }
-
-    // The pane starts where the strip ends; the selected tab covers its edge. The strip is
-    // measured once before the next frame, not after each tab, so that the page need not lay
-    // out the window for every tab added.
-    function placePaneSoon(frame, strip) {
-        if (frame.vcPanePlacing)
-            return;
-        frame.vcPanePlacing = true;
-        requestAnimationFrame(() => {
-            frame.vcPanePlacing = false;
-            frame.style.setProperty('--vc-strip-height',
-                                    `${strip.offsetTop + strip.offsetHeight}px`);
-        });
+        // Measured once for the next frame, not for every tab added, each time laying out the
+        // window.
+        nextFrame(frame.vcPlacePane);
     }
 
     // A dialog made as a child of a tab control is the page of the tab of its own rank.
