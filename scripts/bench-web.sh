@@ -3,8 +3,9 @@
 # - size: its files as a static server sends them, each gzip'd at level 9 (Python's gzip) or as
 #   it is where that is no smaller; fails over the budget of 150 KiB;
 # - start-up in headless Chromium, beside the floor page (bench/web/floor/: plain HTML and
-#   JavaScript of the same shape) and, for reference, the same shape built by a least wasm
-#   program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation in a
+#   JavaScript of the same shape) and, for reference, the program's own page with its window as
+#   static HTML and no program (bench/web/static_window.py) and the floor's shape built by a
+#   least wasm program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation in a
 #   browser context of its own, in turns, VELKCALC_BENCH_ROUNDS rounds (default 20) after one
 #   warm-up each; the ratio of medians is aimed at ≤ 1.5. A load ends at the usable window: a
 #   drop-down's text field and the Calculate button laid out and shown, and the frame that

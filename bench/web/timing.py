@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Times the browser program in headless Chromium beside the floor page (floor/).
 
-Start-up: the program's page, the floor page and, given WASM_FLOOR, the same shape built by a
+Start-up: the program's page, the floor page, the program's page with the program's window as
+static HTML and no program (static_window.py) and, given WASM_FLOOR, the floor's shape built by a
 least wasm program (wasm-floor/, built by scripts/bench-web.sh) are served from 127.0.0.1 by this
-process;
-each load is a fresh navigation in a browser context of its own, so no HTTP cache, code cache,
+process; each load is a fresh navigation in a browser context of its own, so no HTTP cache, code cache,
 storage or service worker survives from one load to the next, for either. One warm-up each,
 then ROUNDS of each in turns. A load lasts from the navigation's start (the page's time origin)
 to the usable window as usable.js defines it, measured in the page, added before any of its
@@ -28,6 +28,7 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent.parent / "tests/ui/behaviour/web"))
 import devtools  # noqa: E402
+import static_window  # noqa: E402
 
 BINDING = "velkcalcBenchReport"
 PATIENCE = 60  # seconds for one load or one press
@@ -46,19 +47,24 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    """The site at /, the floor page at /floor/, the wasm floor's folder at /wasm-floor/ and an
-    empty page at /empty, uncompressed."""
+    """The site at /, the floor page at /floor/, the site with the static window's page at
+    /static-window/, the wasm floor's folder at /wasm-floor/ and an empty page at /empty,
+    uncompressed."""
 
     wasm_floor = None
+    static_window = None
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
 
     def do_GET(self):
-        if self.path != "/empty":
+        if self.path == "/empty":
+            body = b'<!DOCTYPE html><title>empty</title><link rel="icon" href="data:,">'
+        elif self.path == "/static-window/" and self.static_window:
+            body = self.static_window.encode()
+        else:
             super().do_GET()
             return
-        body = b'<!DOCTYPE html><title>empty</title><link rel="icon" href="data:,">'
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
         self.send_header("Content-Length", str(len(body)))
@@ -68,6 +74,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def translate_path(self, path):
         if path.startswith("/floor/"):
             return str(HERE / "floor" / path.removeprefix("/floor/").split("?")[0])
+        if path.startswith("/static-window/"):
+            return super().translate_path(path.removeprefix("/static-window"))
         if path.startswith("/wasm-floor/") and self.wasm_floor:
             return str(self.wasm_floor / path.removeprefix("/wasm-floor/").split("?")[0])
         return super().translate_path(path)
@@ -115,7 +123,7 @@ def row(name, values):
 
 
 def start_up(browser, base, rounds):
-    pages = {"velkcalc": "/", "floor": "/floor/"}
+    pages = {"velkcalc": "/", "floor": "/floor/", "static window": "/static-window/"}
     if Handler.wasm_floor:
         pages["wasm floor"] = "/wasm-floor/"
     for path in pages.values():
@@ -133,11 +141,12 @@ def start_up(browser, base, rounds):
         print(row(name, values))
     print(f"  ratio of medians velkcalc ÷ floor: {ratio:.2f} "
           f"(budget ≤ {START_UP_BUDGET}: {holds})")
-    if "wasm floor" in times:
-        wasm_floor = statistics.median(times["wasm floor"])
-        print(f"  for reference, wasm floor ÷ floor: "
-              f"{wasm_floor / statistics.median(times['floor']):.2f}, "
-              f"velkcalc ÷ wasm floor: {statistics.median(times['velkcalc']) / wasm_floor:.2f}")
+    floor = statistics.median(times["floor"])
+    for name in ("static window", "wasm floor"):
+        if name in times:
+            reference = statistics.median(times[name])
+            print(f"  for reference, {name} ÷ floor: {reference / floor:.2f}, "
+                  f"velkcalc ÷ {name}: {statistics.median(times['velkcalc']) / reference:.2f}")
 
 
 def enter_to_result(browser, base, presses):
@@ -168,6 +177,7 @@ def main():
     browser = devtools.Browser()
     try:
         base = f"http://127.0.0.1:{server.server_port}"
+        Handler.static_window = static_window.page(site, browser, base + "/")
         start_up(browser, base, rounds)
         print()
         enter_to_result(browser, base, rounds)
