@@ -4,12 +4,12 @@
 #   it is where that is no smaller; fails over the budget of 150 KiB;
 # - start-up in headless Chromium, beside the floor page (bench/web/floor/: plain HTML and
 #   JavaScript of the same shape) and, for reference, the program's own page with its window as
-#   static HTML and no program (bench/web/static_window.py) and the floor's shape built by a
-#   least wasm program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation in a
-#   browser context of its own, in turns, VELKCALC_BENCH_ROUNDS rounds (default 20) after one
+#   static HTML and no program (bench/web/static_window.py) and the floor's shape built by a least
+#   wasm program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation
+#   in a browser context of its own, in turns, VELKCALC_BENCH_ROUNDS rounds (default 20) after one
 #   warm-up each; the ratio of medians is aimed at ≤ 1.5. A load ends at the usable window: a
-#   drop-down's text field and the Calculate button laid out and shown, and the frame that
-#   shows them painted, seen by bench/web/usable.js, added to each page before its scripts
+#   drop-down's text field and the Calculate button laid out and shown, and the frame that shows
+#   them painted, seen by bench/web/usable.js, added to each page before its scripts
 #   (Page.addScriptToEvaluateOnNewDocument), so the program is measured unchanged;
 # - Enter on the Distance page, as real key input, to the result box showing the solved value
 #   and that frame painted, timed in the page from the key-down (bench/web/enter.js).

@@ -2,13 +2,13 @@
 """Times the browser program in headless Chromium beside the floor page (floor/).
 
 Start-up: the program's page, the floor page, the program's page with the program's window as
-static HTML and no program (static_window.py) and, given WASM_FLOOR, the floor's shape built by a
-least wasm program (wasm-floor/, built by scripts/bench-web.sh) are served from 127.0.0.1 by this
-process; each load is a fresh navigation in a browser context of its own, so no HTTP cache, code cache,
-storage or service worker survives from one load to the next, for either. One warm-up each,
-then ROUNDS of each in turns. A load lasts from the navigation's start (the page's time origin)
-to the usable window as usable.js defines it, measured in the page, added before any of its
-scripts.
+static HTML and no program (static_window.py) and, given WASM_FLOOR, the floor's shape built by
+a least wasm program (wasm-floor/, built by scripts/bench-web.sh) are served from 127.0.0.1 by
+this process; each load is a fresh navigation in a browser context of its own, so no HTTP cache,
+code cache, storage or service worker survives from one load to the next, for any of them. One
+warm-up each, then ROUNDS of each in turns. A load lasts from the navigation's start (the page's
+time origin) to the usable window as usable.js defines it, measured in the page, added before
+any of its scripts.
 
 Enter: in one more load of the program, a click in a box of the Distance page, then ROUNDS
 presses of Enter as real key input, each timed in the page by enter.js; one warm-up press.
@@ -105,6 +105,19 @@ def load(browser, base, path):
     return report(browser)["usable"]
 
 
+def static_window_page(browser, base, site):
+    """The static window's page, from the window the program shows at base."""
+    browser.open_page_alone(base + "/")
+    deadline = time.monotonic() + PATIENCE
+    while not evaluate(browser, static_window.SHOWN):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"the program showed no window in {PATIENCE} s")
+        time.sleep(0.05)
+    time.sleep(0.5)  # its paints wait for the next frame
+    return static_window.page((site / "index.html").read_text(),
+                              evaluate(browser, static_window.WINDOW))
+
+
 def evaluate(browser, expression):
     return browser.call("Runtime.evaluate",
                         {"expression": expression, "returnByValue": True})["result"].get("value")
@@ -177,7 +190,7 @@ def main():
     browser = devtools.Browser()
     try:
         base = f"http://127.0.0.1:{server.server_port}"
-        Handler.static_window = static_window.page(site, browser, base + "/")
+        Handler.static_window = static_window_page(browser, base, site)
         start_up(browser, base, rounds)
         print()
         enter_to_result(browser, base, rounds)
