@@ -7,18 +7,14 @@ viewport. Its canvases stay blank, so it has less to draw than the program's win
 the program does, its page cannot become usable sooner than this one.
 """
 
-# True once the program shows its window in its face.
-SHOWN = ("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
-         "document.fonts.status === 'loaded'")
-
-# The window's outer HTML. A field's text is its value, which its markup does not carry until
-# it is written in.
-WINDOW = """(() => {
+# The shown window's outer HTML, once the work its making left for the next frame is done. A
+# field's text is its value, which its markup does not carry until it is written in.
+WINDOW = """new Promise(requestAnimationFrame).then(() => {
     const shown = document.querySelector('.vc-window');
     for (const field of shown.querySelectorAll('input'))
         field.setAttribute('value', field.value);
     return shown.outerHTML;
-})()"""
+})"""
 
 
 def cut(text, start, end):

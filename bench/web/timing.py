@@ -27,7 +27,9 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent.parent / "tests/ui/behaviour/web"))
+sys.path.insert(0, str(HERE.parent.parent / "tests/web"))
 import devtools  # noqa: E402
+import site_page  # noqa: E402
 import static_window  # noqa: E402
 
 BINDING = "velkcalcBenchReport"
@@ -105,17 +107,18 @@ def load(browser, base, path):
     return report(browser)["usable"]
 
 
-def static_window_page(browser, base, site):
-    """The static window's page, from the window the program shows at base."""
-    browser.open_page_alone(base + "/")
-    deadline = time.monotonic() + PATIENCE
-    while not evaluate(browser, static_window.SHOWN):
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"the program showed no window in {PATIENCE} s")
-        time.sleep(0.05)
-    time.sleep(0.5)  # its paints wait for the next frame
-    return static_window.page((site / "index.html").read_text(),
-                              evaluate(browser, static_window.WINDOW))
+def static_window_page(base, site):
+    """The static window's page, from the window the program shows at base in a page of its
+    own, as each timed load has."""
+    page = site_page.Page()
+    try:
+        page.browser.open_page_alone(base + "/")
+        page.wait_for_program()
+        window = page.evaluate(static_window.WINDOW)
+    finally:
+        page.browser.close_page_alone()
+        page.close()
+    return static_window.page((site / "index.html").read_text(), window)
 
 
 def evaluate(browser, expression):
@@ -187,10 +190,10 @@ def main():
         Handler.wasm_floor = pathlib.Path(sys.argv[3]).resolve()
     server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=str(site)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = f"http://127.0.0.1:{server.server_port}"
+    Handler.static_window = static_window_page(base, site)
     browser = devtools.Browser()
     try:
-        base = f"http://127.0.0.1:{server.server_port}"
-        Handler.static_window = static_window_page(browser, base, site)
         start_up(browser, base, rounds)
         print()
         enter_to_result(browser, base, rounds)
