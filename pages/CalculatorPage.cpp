@@ -29,8 +29,7 @@ bool CalculatorPage::onInitDialog() {
 }
 
 void CalculatorPage::calculate() {
-    updateData(Direction::Read);
-    runCalculation();
+    runCalculation(updateData(Direction::Read));
 }
 
 bool CalculatorPage::preTranslateKeyDown(platform::Key key) {
@@ -64,7 +63,8 @@ void CalculatorPage::writeResult(std::size_t index, const std::string& text) {
     box(index).setTextWithoutSelection(text);
 }
 
-void CalculatorPage::runCalculation() {
+// After a refused field the fields are not written back, so the user's text stays to be mended.
+void CalculatorPage::runCalculation(bool fieldsRead) {
     std::vector<model::QuantityBox> boxes;
     boxes.reserve(m_layout.boxIds.size());
     for (std::size_t i = 0; i < m_layout.boxIds.size(); ++i)
@@ -74,19 +74,24 @@ void CalculatorPage::runCalculation() {
     if (calculation.onlyOneResult) {
         platform::messageBox(*this, "Only one result！", "Attention",
                              platform::MessageIcon::Warning);
-        if (m_layout.writeBackAfterMessage)
+        if (m_layout.writeBackAfterMessage && fieldsRead)
             updateData(Direction::Write);
         return;
     }
+    if (calculation.boxWithoutNumber) {
+        platform::refuseWithoutNumber(*this, box(*calculation.boxWithoutNumber));
+        return;
+    }
     for (std::size_t step = 0; step < calculation.steps.size(); ++step) {
-        if (step > 0) {
+        if (step > 0 && fieldsRead) {
             updateData(Direction::Write);
             updateData(Direction::Read);
         }
         for (const model::ResultWrite& write : calculation.steps[step])
             writeResult(write.box, write.text);
     }
-    updateData(Direction::Write);
+    if (fieldsRead)
+        updateData(Direction::Write);
 }
 
 } // namespace pages

@@ -19,7 +19,8 @@ class CalculatorPage : public platform::Dialog {
 public:
     static constexpr int calculateButtonId = 1001;
 
-    // Calculate: the reading exchange, whose outcome is not looked at, then the calculation.
+    // Calculate: the reading exchange, then the calculation, which runs even when a field was
+    // refused.
     void calculate();
 
 protected:
@@ -45,7 +46,7 @@ protected:
     void writeResult(std::size_t index, const std::string& text);
 
 private:
-    void runCalculation();
+    void runCalculation(bool fieldsRead);
 
     Layout m_layout;
     platform::Font m_pageFont;

@@ -32,7 +32,9 @@ void DlgDistance::doDataExchange(platform::DataExchange& exchange) {
 }
 
 void DlgDistance::getFeatureSize() {
-    updateData(platform::DataExchange::Direction::Read);
+    // A refused length or width keeps its text, and the box keeps its own.
+    if (!updateData(platform::DataExchange::Direction::Read))
+        return;
     writeResult(equation::FeatureSize, equation::featureSize(m_length, m_width));
     updateData(platform::DataExchange::Direction::Write);
 }

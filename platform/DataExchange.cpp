@@ -13,6 +13,12 @@ constexpr int significantDigits = 15;
 
 } // namespace
 
+void refuseWithoutNumber(Dialog& dialog, Control field) {
+    messageBox(dialog, "Please enter a number.", programName(), MessageIcon::Warning);
+    field.setFocus();
+    field.selectAll();
+}
+
 DataExchange::DataExchange(Dialog& dialog, Direction direction)
     : m_dialog(dialog), m_direction(direction) {}
 
@@ -30,9 +36,7 @@ void DataExchange::text(int controlId, double& value) {
         return;
     }
     m_failed = true;
-    messageBox(m_dialog, "Please enter a number.", programName(), MessageIcon::Warning);
-    field.setFocus();
-    field.selectAll();
+    refuseWithoutNumber(m_dialog, field);
 }
 
 } // namespace platform

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/Control.h"
+
 namespace platform {
 
 class Dialog;
+
+// "Please enter a number.", then the focus to `field` with its whole text selected: how a
+// dialog refuses a field or box that holds no number.
+void refuseWithoutNumber(Dialog& dialog, Control field);
 
 // Moves values between a dialog's members and its edit fields. Reading stops at the first
 // field that holds no number: the user is told, the field gets the focus with its text

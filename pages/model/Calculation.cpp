@@ -18,12 +18,28 @@ UnknownChoice chooseUnknown(std::span<const QuantityBox> boxes,
     return {unknown.value_or(defaultUnknown)};
 }
 
+std::optional<std::size_t> firstBoxWithoutNumber(std::span<const QuantityBox> boxes,
+                                                 std::span<const std::size_t> readOrder,
+                                                 std::size_t unknown) {
+    for (const std::size_t box : readOrder) {
+        if (box != unknown && !boxes[box].holdsNumber())
+            return box;
+    }
+    return std::nullopt;
+}
+
 Calculation onlyOneResultMessage() {
-    return {.onlyOneResult = true, .steps = {}};
+    return {.onlyOneResult = true, .boxWithoutNumber = std::nullopt, .steps = {}};
+}
+
+Calculation noNumberIn(std::size_t box) {
+    return {.onlyOneResult = false, .boxWithoutNumber = box, .steps = {}};
 }
 
 Calculation singleWrite(std::size_t box, std::string text) {
-    return {.steps = {{ResultWrite{box, std::move(text)}}}};
+    return {.onlyOneResult = false,
+            .boxWithoutNumber = std::nullopt,
+            .steps = {{ResultWrite{box, std::move(text)}}}};
 }
 
 } // namespace model

@@ -23,6 +23,12 @@ UnknownChoice chooseUnknown(std::span<const QuantityBox> boxes,
                             std::span<const std::size_t> examinationOrder,
                             std::size_t defaultUnknown);
 
+// The first box in `readOrder` other than the unknown whose text holds no number: the solve
+// cannot read it.
+std::optional<std::size_t> firstBoxWithoutNumber(std::span<const QuantityBox> boxes,
+                                                 std::span<const std::size_t> readOrder,
+                                                 std::size_t unknown);
+
 // The leading numbers of the boxes' texts; the unknown's box is not read and gives 0.
 template <std::size_t Count>
 std::array<double, Count> givenValues(std::span<const QuantityBox, Count> boxes,
@@ -46,11 +52,16 @@ struct ResultWrite {
 // step's results and runs its data exchange (write, then read) between two steps.
 struct Calculation {
     bool onlyOneResult = false;
+    // A box the solve would read holds no number: "Please enter a number.", and nothing written.
+    std::optional<std::size_t> boxWithoutNumber;
     std::vector<std::vector<ResultWrite>> steps;
 };
 
 // The calculation that shows "Only one result！" and writes nothing.
 Calculation onlyOneResultMessage();
+
+// The calculation that refuses `box` for holding no number and writes nothing.
+Calculation noNumberIn(std::size_t box);
 
 // A calculation of one step that writes one result.
 Calculation singleWrite(std::size_t box, std::string text);
@@ -65,6 +76,8 @@ Calculation solveForOneUnknown(std::span<const QuantityBox, Count> boxes,
     if (!choice.unknown)
         return onlyOneResultMessage();
     const auto unknown = static_cast<Quantity>(*choice.unknown);
+    if (const auto unreadable = firstBoxWithoutNumber(boxes, examinationOrder, unknown))
+        return noNumberIn(*unreadable);
     const double result = solve(unknown, givenValues(boxes, unknown));
     return singleWrite(unknown, formatFixed(result, decimalsOf(unknown)));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "pages/model/LeadingNumber.h"
 #include "pages/model/NumberFormat.h"
 
 namespace model::ifov {
@@ -10,9 +9,11 @@ namespace {
 
 constexpr std::array<std::size_t, QuantityCount> examinationOrder{
     PixelPitch, FocalLength, FirstIfov, SecondIfov, Pixels, Fov};
+// The IFOV boxes only ever show what the page computed; the solve never reads them.
+constexpr std::array<std::size_t, 4> readOrder{PixelPitch, FocalLength, Pixels, Fov};
 
-// What the first row (pitch ÷ focal length) yields has three decimals, what the second row
-// yields has one.
+// The IFOV has three decimals whichever row yields it; the unknown has its row's.
+constexpr int ifovDecimals = 3;
 constexpr int firstRowDecimals = 3;
 constexpr int secondRowDecimals = 1;
 
@@ -22,11 +23,11 @@ bool inFirstRow(Quantity unknown) {
     return unknown == PixelPitch || unknown == FocalLength;
 }
 
-// The IFOV from the row that does not hold the unknown, as written into the IFOV boxes.
-std::string ifovText(Quantity unknown, const Values& values) {
+// The IFOV from the row that does not hold the unknown.
+double ifovOf(Quantity unknown, const Values& values) {
     if (inFirstRow(unknown))
-        return formatFixed(values[Fov] * milliradiansPerDegree / values[Pixels], secondRowDecimals);
-    return formatFixed(values[PixelPitch] / values[FocalLength], firstRowDecimals);
+        return values[Fov] * milliradiansPerDegree / values[Pixels];
+    return values[PixelPitch] / values[FocalLength];
 }
 
 std::string unknownText(Quantity unknown, const Values& values, double ifov) {
@@ -63,13 +64,17 @@ Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
     // from the first row and the FOV solved from it, as when no box is at "Result".
     const auto chosen = static_cast<Quantity>(*choice.unknown);
     const Quantity unknown = chosen == FirstIfov || chosen == SecondIfov ? Fov : chosen;
+    if (const auto unreadable = firstBoxWithoutNumber(boxes, readOrder, unknown))
+        return noNumberIn(*unreadable);
     const Values values = givenValues(boxes, chosen);
 
-    std::string ifov = ifovText(unknown, values);
-    // The second row works on the IFOV as written, rounded to its decimals.
-    const double writtenIfov = leadingNumber(ifov);
-    return {.steps = {{{FirstIfov, ifov}, {SecondIfov, std::move(ifov)}},
-                      {{unknown, unknownText(unknown, values, writtenIfov)}}}};
+    // The second row works on the IFOV as computed; only what the boxes show is rounded.
+    const double ifov = ifovOf(unknown, values);
+    std::string ifovText = formatFixed(ifov, ifovDecimals);
+    return {.onlyOneResult = false,
+            .boxWithoutNumber = std::nullopt,
+            .steps = {{{FirstIfov, ifovText}, {SecondIfov, std::move(ifovText)}},
+                      {{unknown, unknownText(unknown, values, ifov)}}}};
 }
 
 } // namespace model::ifov

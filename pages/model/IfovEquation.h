@@ -27,8 +27,8 @@ using Boxes = std::array<QuantityBox, QuantityCount>;
 
 Boxes startBoxes();
 
-// Step 1 writes the IFOV into both IFOV boxes, step 2 the unknown; the second step works on
-// the IFOV as read back from its rounded text.
+// Step 1 writes the IFOV, with three decimals, into both IFOV boxes, step 2 the unknown; the
+// second step works on the IFOV as computed, not on its rounded text.
 Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes);
 
 } // namespace model::ifov

@@ -20,6 +20,10 @@ QuantityBox QuantityBox::shown(std::vector<std::string> items, int selection, st
     return box;
 }
 
+bool QuantityBox::holdsNumber() const {
+    return scanLeadingNumber(m_text).found;
+}
+
 double QuantityBox::value() const {
     return leadingNumber(m_text);
 }

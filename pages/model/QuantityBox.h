@@ -25,6 +25,8 @@ public:
     const std::string& text() const { return m_text; }
 
     bool atResult() const { return m_selection == resultItem; }
+    // Whether the text starts with a number; a box the solve reads must.
+    bool holdsNumber() const;
     double value() const;
 
     void choose(int item);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -64,7 +65,14 @@ struct PageCase {
     bool onlyOneResult = false;
     // Calculate again, without a new choice, after writing each result.
     int calculations = 1;
+    // The box refused with "Please enter a number.".
+    std::optional<std::size_t> boxWithoutNumber = std::nullopt;
 };
+
+// A row whose calculation refuses `box` for holding no number, and writes nothing.
+inline PageCase refusal(const char* name, std::vector<Change> changes, std::size_t box) {
+    return {name, std::move(changes), {}, false, 1, box};
+}
 
 inline void PrintTo(const PageCase& row, std::ostream* out) {
     *out << row.name;
@@ -74,8 +82,8 @@ inline Steps writes(std::size_t box, std::string text) {
     return {{{box, std::move(text)}}};
 }
 
-// Runs a row on a page's start boxes; the outcome is the message, or the result writes step by
-// step.
+// Runs a row on a page's start boxes; the outcome is one of the messages, or the result writes
+// step by step.
 template <class Boxes>
 void expectCase(const PageCase& row, Boxes boxes,
                 model::Calculation (*calculate)(
@@ -87,6 +95,7 @@ void expectCase(const PageCase& row, Boxes boxes,
         calculation = calculate(boxes);
     }
     EXPECT_EQ(calculation.onlyOneResult, row.onlyOneResult);
+    EXPECT_EQ(calculation.boxWithoutNumber, row.boxWithoutNumber);
     EXPECT_EQ(calculation.steps, row.steps);
 }
 

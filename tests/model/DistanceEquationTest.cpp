@@ -10,6 +10,7 @@ namespace {
 
 using namespace model::distance;
 using support::chosen;
+using support::refusal;
 using support::typed;
 using support::writes;
 
@@ -42,14 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{
             "TypedDistanceIsOverwritten", {typed(Distance, "5")}, writes(Distance, "0.314")},
         DistanceCase{"TwoAtResult", {chosen(Pixels, 0)}, {}, true},
+        refusal("TextWithoutNumberIsRefused", {typed(FocalLength, "abc")}, FocalLength),
+        refusal("EmptyBoxIsRefused", {typed(Pixels, "")}, Pixels),
+        refusal("TypedInfinityIsRefused", {typed(PixelPitch, "inf")}, PixelPitch),
+        // The distance box comes first in examination order, then the feature size box.
+        refusal("FirstInExaminationOrderIsRefused",
+                {chosen(Pixels, 0), typed(FocalLength, "abc"), typed(FeatureSize, ""),
+                 typed(Distance, "-")},
+                Distance),
         DistanceCase{
-            "TextWithoutNumberCountsZero", {typed(FocalLength, "abc")}, writes(Distance, "0.000")},
+            "UnknownWithoutNumberIsNotRead", {typed(Distance, "abc")}, writes(Distance, "0.314")},
+        DistanceCase{
+            "NumberWithWordBehindIsRead", {typed(Pixels, "2.5abc")}, writes(Distance, "0.754")},
         DistanceCase{"ZeroDivisor",
                      {chosen(PixelPitch, 0), typed(Distance, "0")},
                      writes(PixelPitch, "inf")},
-        DistanceCase{"WordResultWithoutSelectionIsZero",
-                     {chosen(PixelPitch, 0), typed(Distance, "Result")},
-                     writes(PixelPitch, "inf")},
+        refusal("WordResultWithoutSelectionIsRefused",
+                {chosen(PixelPitch, 0), typed(Distance, "Result")}, Distance),
         DistanceCase{"ZeroOverZero",
                      {chosen(FeatureSize, 0), typed(Distance, "0"), typed(FocalLength, "0")},
                      writes(FeatureSize, "nan")}),

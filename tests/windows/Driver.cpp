@@ -226,7 +226,7 @@ private:
         input::click(calculate);
         expectMessage(L"Please enter a number.", L"velkcalc", "message-enter-a-number");
         expectText(distanceBox, L"1.000", "then the calculation: the distance box");
-        expectText(length, L"1.65", "the length field, written back,");
+        expectText(length, L"abc", "the refused length field, kept as typed,");
         check(m_program.focusedWindow() == length, "the refused length field has the focus");
 
         chooseItem(focalLength, 5);

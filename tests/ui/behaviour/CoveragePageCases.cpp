@@ -40,31 +40,52 @@ TEST_P(CoverageSolve, WritesTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CoverageSolve,
-    testing::Values(CoverageRow{"max size at start", {}, "maxSizeBox", "0.28"},
-                    CoverageRow{"FOV for 2 m at 10 m",
-                                {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
-                                "fovBox",
-                                "11.42"},
-                    CoverageRow{"distance for 2 m in 12 degrees",
-                                {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
-                                "targetDistanceBox",
-                                "9.51"},
-                    CoverageRow{"all presets overwrite the max size",
-                                {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
-                                "maxSizeBox",
-                                "2.10"},
-                    CoverageRow{
-                        "FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
-                    CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
-                    CoverageRow{"FOV without a number", {"fovBox=wide"}, "maxSizeBox", "0.00"},
-                    CoverageRow{"FOV at zero distance",
-                                {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
-                                "fovBox",
-                                "180.00"},
-                    CoverageRow{"distance in a zero FOV",
-                                {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
-                                "targetDistanceBox",
-                                "inf"}),
+    testing::Values(
+        CoverageRow{"max size at start", {}, "maxSizeBox", "0.28"},
+        CoverageRow{"FOV for 2 m at 10 m",
+                    {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
+                    "fovBox",
+                    "11.42"},
+        CoverageRow{"distance for 2 m in 12 degrees",
+                    {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
+                    "targetDistanceBox",
+                    "9.51"},
+        CoverageRow{"all presets overwrite the max size",
+                    {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
+                    "maxSizeBox",
+                    "2.10"},
+        CoverageRow{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
+        CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
+        CoverageRow{
+            "max size without a number is not read", {"maxSizeBox=wide"}, "maxSizeBox", "0.28"},
+        CoverageRow{"FOV at zero distance",
+                    {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
+                    "fovBox",
+                    "180.00"},
+        CoverageRow{"distance in a zero FOV",
+                    {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
+                    "targetDistanceBox",
+                    "inf"}),
+    RowName{});
+
+using CoverageRefusal = WithRows<CoveragePage, RefusalRow>;
+
+TEST_P(CoverageRefusal, BoxWithoutNumberStopsTheCalculation) {
+    const RefusalRow& row = GetParam();
+    enter(row.entries);
+    const auto before = allBoxes();
+    driver().click(control("calculateButton"));
+    EXPECT_EQ(messageTexts(), Strings{"Please enter a number."});
+    expectRefused(row.refusedBox);
+    EXPECT_EQ(allBoxes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoverageRefusal,
+    testing::Values(RefusalRow{"FOV without a number", {"fovBox=wide"}, "fovBox"},
+                    RefusalRow{"distance read for the FOV",
+                               {"fovBox#0", "targetDistanceBox=far", "maxSizeBox#2"},
+                               "targetDistanceBox"}),
     RowName{});
 
 TEST_F(CoveragePage, StraightAngleIsFiniteSincePiIsRounded) {

@@ -109,12 +109,36 @@ TEST_F(DistancePage, TwoResultsShowTheMessageAndChangeNothing) {
     EXPECT_EQ(control("lengthField").text(), "3");
 }
 
-TEST_F(DistancePage, TypedResultIsAGivenValueOfZero) {
-    driver().typeOver(control("distanceBox"), "Result");
-    EXPECT_EQ(box("distanceBox").selection(), -1);
-    driver().chooseItem(box("pixelPitchBox"), 0);
+using DistanceRefusal = WithRows<DistancePage, RefusalRow>;
+
+TEST_P(DistanceRefusal, BoxWithoutNumberStopsTheCalculation) {
+    const RefusalRow& row = GetParam();
+    enter(row.entries);
+    driver().typeOver(control("lengthField"), "2.50");
+    const auto before = allBoxes();
     clickCalculate();
-    EXPECT_EQ(box("pixelPitchBox").text(), "inf");
+    EXPECT_EQ(messageTexts(), Strings{"Please enter a number."});
+    expectRefused(row.refusedBox);
+    EXPECT_EQ(allBoxes(), before);
+    EXPECT_EQ(control("lengthField").text(), "2.50");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DistanceRefusal,
+    testing::Values(
+        RefusalRow{"word", {"focalLengthBox=abc"}, "focalLengthBox"},
+        RefusalRow{"typed Result", {"pixelPitchBox#0", "distanceBox=Result"}, "distanceBox"},
+        RefusalRow{"typed infinity", {"pixelsBox=inf"}, "pixelsBox"},
+        RefusalRow{"first in examination order",
+                   {"distanceBox#1", "pixelsBox#0", "focalLengthBox=abc", "featureSizeBox=nan"},
+                   "featureSizeBox"}),
+    RowName{});
+
+TEST_F(DistancePage, UnknownWithoutNumberIsNotRead) {
+    driver().typeOver(control("distanceBox"), "abc");
+    clickCalculate();
+    EXPECT_EQ(box("distanceBox").text(), "0.314");
+    EXPECT_EQ(messageTexts(), Strings{});
 }
 
 TEST_F(DistancePage, TypedPresetStaysWithoutSelection) {
@@ -173,17 +197,52 @@ TEST_F(DistancePage, GetFeatureSizeThenCalculateSolvesTheDistance) {
     EXPECT_EQ(box("distanceBox").text(), "0.524");
 }
 
-TEST_F(DistancePage, RefusedLengthThenTheCalculationRuns) {
+TEST_F(DistancePage, RefusedLengthKeepsItsTextAndTheCalculationRuns) {
     driver().typeOver(control("lengthField"), "abc");
     driver().typeOver(control("widthField"), "2");
     clickCalculate();
     ASSERT_EQ(messageTexts(), Strings{"Please enter a number."});
-    EXPECT_EQ(driver().messages().front().caption, VELKCALC_TEST_PROGRAM);
-    EXPECT_EQ(driver().messages().front().icon, MessageIcon::Warning);
+    expectRefused("lengthField");
     EXPECT_EQ(box("distanceBox").text(), "0.314");
-    EXPECT_EQ(control("lengthField").text(), "1.65");
-    EXPECT_EQ(control("widthField").text(), "1.65");
-    EXPECT_EQ(focusedName(), "lengthField");
+    EXPECT_EQ(control("lengthField").text(), "abc");
+    EXPECT_EQ(control("widthField").text(), "2");
+}
+
+TEST_F(DistancePage, RefusedWidthKeepsBothFieldsAsTyped) {
+    driver().typeOver(control("lengthField"), "2.50");
+    driver().typeOver(control("widthField"), "wide");
+    driver().pressKey(control("pixelsBox"), Key::Return);
+    ASSERT_EQ(messageTexts(), Strings{"Please enter a number."});
+    expectRefused("widthField");
+    EXPECT_EQ(box("distanceBox").text(), "0.314");
+    EXPECT_EQ(control("lengthField").text(), "2.50");
+    EXPECT_EQ(control("widthField").text(), "wide");
+}
+
+TEST_F(DistancePage, RefusedFieldStopsGetFeatureSize) {
+    driver().chooseItem(box("featureSizeBox"), 2);
+    driver().typeOver(control("lengthField"), "abc");
+    driver().typeOver(control("widthField"), "3.0");
+    driver().click(control("getFeatureSizeButton"));
+    ASSERT_EQ(messageTexts(), Strings{"Please enter a number."});
+    expectRefused("lengthField");
+    EXPECT_EQ(stateOf(box("featureSizeBox")), (BoxState{2, "2.3Vehicle"}));
+    EXPECT_EQ(control("lengthField").text(), "abc");
+    EXPECT_EQ(control("widthField").text(), "3.0");
+}
+
+TEST_F(DistancePage, RefusedFieldThenRefusedBoxGivesTwoMessages) {
+    driver().recordContext(
+        [this] { return focusedName() + "|" + driver().selectedText(control("lengthField")); });
+    driver().typeOver(control("pixelPitchBox"), "um");
+    driver().typeOver(control("lengthField"), "abc");
+    const auto before = allBoxes();
+    clickCalculate();
+    ASSERT_EQ(messageTexts(), (Strings{"Please enter a number.", "Please enter a number."}));
+    EXPECT_EQ(driver().messages().at(1).context, "lengthField|abc");
+    expectRefused("pixelPitchBox");
+    EXPECT_EQ(allBoxes(), before);
+    EXPECT_EQ(control("lengthField").text(), "abc");
 }
 
 TEST_F(DistancePage, RefusedLengthWithTwoResultsKeepsItSelected) {
@@ -217,10 +276,12 @@ TEST_F(DistancePage, EscapeDoesNothing) {
     EXPECT_EQ(messageTexts(), Strings{});
 }
 
+// A text the pixel pitch box refuses leaves the distance at "Result".
 struct BadInput {
     std::string name;
     std::string text;
     std::string distance;
+    bool refused;
 };
 
 using DistanceBadInput = WithRows<DistancePage, BadInput>;
@@ -237,21 +298,28 @@ TEST_P(DistanceBadInput, NeverBreaksThePageNorChangesOtherBoxes) {
     EXPECT_EQ(box("distanceBox").text(), row.distance);
     EXPECT_EQ(pitch.text(), kept);
     EXPECT_EQ(states({"focalLengthBox", "featureSizeBox", "pixelsBox"}), others);
-    EXPECT_EQ(messageTexts(), Strings{});
+    if (row.refused) {
+        EXPECT_EQ(messageTexts(), Strings{"Please enter a number."});
+        expectRefused("pixelPitchBox");
+    } else {
+        EXPECT_EQ(messageTexts(), Strings{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DistanceBadInput,
-    testing::Values(BadInput{"empty", "", "inf"}, BadInput{"blanks", "   ", "inf"},
-                    BadInput{"minus", "-", "inf"}, BadInput{"point", ".", "inf"},
-                    BadInput{"huge exponent", "1e99999", "0.000"},
-                    BadInput{"tiny d exponent", "1d-400", "inf"},
-                    BadInput{"100000 digits", std::string(100000, '7'), "0.000"},
-                    BadInput{"non-ASCII", "３５微米", "inf"},
+    testing::Values(BadInput{"empty", "", "Result", true},
+                    BadInput{"blanks", "   ", "Result", true},
+                    BadInput{"minus", "-", "Result", true}, BadInput{"point", ".", "Result", true},
+                    BadInput{"huge exponent", "1e99999", "0.000", false},
+                    BadInput{"tiny d exponent", "1d-400", "inf", false},
+                    BadInput{"100000 digits", std::string(100000, '7'), "0.000", false},
+                    BadInput{"non-ASCII", "３５微米", "Result", true},
+                    BadInput{"markup", "<b>35</b>", "Result", true},
                     BadInput{"control characters",
                              "\t3\x01"
                              "5\x7f",
-                             "3.667"}),
+                             "3.667", false}),
     RowName{});
 
 TEST_F(DistancePage, TabOrderIsTheTemplateOrder) {

@@ -57,35 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
         IfovRow{"pixel pitch from FOV 16",
                 {"fovBox#1", "pixelPitchBox#0"},
                 "pixelPitchBox",
-                "0.9",
-                "36.000"},
+                "0.872",
+                "34.900"},
         IfovRow{"focal length from FOV 16",
                 {"fovBox#1", "focalLengthBox#0"},
                 "focalLengthBox",
-                "0.9",
-                "38.889"},
+                "0.872",
+                "40.115"},
         IfovRow{"pixels from FOV 16", {"fovBox#1", "pixelsBox#0"}, "pixelsBox", "0.875", "319.1"},
+        IfovRow{"pixels from a 17 um pitch behind 150 mm",
+                {"pixelPitchBox#1", "focalLengthBox#8", "fovBox#1", "pixelsBox#0"},
+                "pixelsBox",
+                "0.113",
+                "2463.5"},
         IfovRow{"focal length from FOV 12 on 640 pixels",
                 {"fovBox#2", "pixelsBox#5", "focalLengthBox#0"},
                 "focalLengthBox",
-                "0.3",
-                "116.667"},
-        IfovRow{"IFOV rounds to 0.0",
+                "0.327",
+                "106.972"},
+        IfovRow{"pixel pitch from a small IFOV",
                 {"fovBox=1", "pixelsBox#5", "pixelPitchBox#0"},
                 "pixelPitchBox",
-                "0.0",
-                "0.000"},
-        IfovRow{"division by an IFOV of 0.0",
+                "0.027",
+                "1.091"},
+        IfovRow{"focal length from a small IFOV",
                 {"fovBox=1", "pixelsBox#5", "focalLengthBox#0"},
                 "focalLengthBox",
-                "0.0",
-                "inf"},
-        IfovRow{"FOV from the rounded IFOV 0.063",
+                "0.027",
+                "1283.668"},
+        IfovRow{"FOV from the unrounded IFOV 0.0625",
                 {"pixelPitchBox=5", "focalLengthBox=80", "fovBox#0"},
                 "fovBox",
                 "0.063",
-                "1.2"},
-        IfovRow{"zero focal length", {"focalLengthBox=0"}, "fovBox", "inf", "0.0"}),
+                "1.1"},
+        IfovRow{"zero focal length", {"focalLengthBox=0"}, "fovBox", "inf", "inf"}),
     RowName{});
 
 TEST_F(IfovPage, SecondCalculateSolvesTheFovAgain) {
@@ -118,6 +123,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, IfovKeys,
                                          Focus{"pixelsBox"}, Focus{"fovBox"},
                                          Focus{"constantField"}, Focus{"calculateButton"}),
                          RowName{});
+
+using IfovRefusal = WithRows<IfovPage, RefusalRow>;
+
+TEST_P(IfovRefusal, BoxWithoutNumberStopsTheCalculation) {
+    const RefusalRow& row = GetParam();
+    enter(row.entries);
+    const auto before = allBoxes();
+    driver().pressKey(control("calculateButton"), Key::Return);
+    EXPECT_EQ(messageTexts(), Strings{"Please enter a number."});
+    expectRefused(row.refusedBox);
+    EXPECT_EQ(allBoxes(), before);
+    EXPECT_EQ(control("constantField").text(), "17.45");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IfovRefusal,
+    testing::Values(RefusalRow{"word in the pitch", {"pixelPitchBox=um"}, "pixelPitchBox"},
+                    RefusalRow{"FOV read for the pixels", {"fovBox=wide", "pixelsBox#0"}, "fovBox"},
+                    RefusalRow{
+                        "first in examination order",
+                        {"fovBox#1", "pixelsBox=abc", "focalLengthBox=Result", "pixelPitchBox#0"},
+                        "focalLengthBox"}),
+    RowName{});
+
+TEST_F(IfovPage, InfinityWrittenIsRefusedAtTheNextCalculation) {
+    enter({"focalLengthBox=0"});
+    driver().click(control("calculateButton"));
+    EXPECT_EQ(box("fovBox").text(), "inf");
+    enter({"focalLengthBox=40", "pixelPitchBox#0"});
+    driver().click(control("calculateButton"));
+    expectRefused("fovBox");
+    expectIfov("inf");
+    EXPECT_EQ(stateOf(box("pixelPitchBox")), (BoxState{0, "Result"}));
+}
 
 TEST_F(IfovPage, OnlyOneResultChangesNothing) {
     driver().chooseItem(box("pixelPitchBox"), 0);

@@ -12,6 +12,14 @@
 
 namespace behaviour {
 
+// A row of a page's refusals: what is entered, and the box that "Please enter a number." then
+// names.
+struct RefusalRow {
+    std::string name;
+    std::vector<std::string> entries;
+    std::string refusedBox;
+};
+
 // One page shown in a window of its own, its controls found by their template names.
 template <class Page> class PageCase : public testing::Test {
 protected:
@@ -48,6 +56,18 @@ protected:
     }
 
     std::vector<std::string> messageTexts() { return textsOf(driver().messages()); }
+
+    // The last message refused the named box or field for holding no number, and the control
+    // has the focus with its whole text selected.
+    void expectRefused(const std::string& name) {
+        const std::vector<Message> messages = driver().messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, "Please enter a number.");
+        EXPECT_EQ(messages.back().caption, VELKCALC_TEST_PROGRAM);
+        EXPECT_EQ(messages.back().icon, MessageIcon::Warning);
+        EXPECT_EQ(focusedName(), name);
+        EXPECT_EQ(driver().selectedText(control(name)), control(name).text());
+    }
 
 private:
     WindowThreadDialog<Page> m_page;

@@ -12,6 +12,10 @@ namespace random_use {
 
 enum Page { DistancePage, IfovPage, CoveragePage, CalculatorPageCount };
 
+// The pages' two messages.
+inline constexpr const char* onlyOneResult = "Only one result！";
+inline constexpr const char* enterANumber = "Please enter a number.";
+
 struct PageDescription {
     const char* title;
     // In the order of the page's model.

@@ -41,31 +41,38 @@ void ExpectedWindow::typeIntoField(int index, std::size_t field, const std::stri
     page(index).fields.at(field) = text;
 }
 
+// After a refused field no field is written back: the user's text stays.
 void ExpectedWindow::calculate(int index) {
-    readFields(index);
+    const bool fieldsRead = readFields(index);
     std::vector<model::QuantityBox> boxes;
     for (const BoxState& box : page(index).boxes)
         boxes.push_back(box.toModel());
     const model::Calculation calculation = describe(index).calculate(boxes);
     if (calculation.onlyOneResult) {
-        m_messages.emplace_back("Only one result！");
-        if (describe(index).writesFieldsAfterMessage)
+        m_messages.emplace_back(onlyOneResult);
+        if (describe(index).writesFieldsAfterMessage && fieldsRead)
             writeFields(index);
         return;
     }
+    if (calculation.boxWithoutNumber) {
+        m_messages.emplace_back(enterANumber);
+        return;
+    }
     for (std::size_t step = 0; step < calculation.steps.size(); ++step) {
-        if (step > 0) {
+        if (step > 0 && fieldsRead) {
             writeFields(index);
             readFields(index);
         }
         for (const model::ResultWrite& write : calculation.steps[step])
             writeResult(page(index).boxes.at(write.box), write.text);
     }
-    writeFields(index);
+    if (fieldsRead)
+        writeFields(index);
 }
 
 void ExpectedWindow::getFeatureSize() {
-    readFields(DistancePage);
+    if (!readFields(DistancePage))
+        return;
     writeResult(page(DistancePage).boxes.at(model::distance::FeatureSize),
                 model::distance::featureSize(length(), width()));
     writeFields(DistancePage);
@@ -77,16 +84,17 @@ void ExpectedWindow::writeResult(BoxState& box, const std::string& text) {
 }
 
 // The first field without a number stops the reading, with the dialog manager's message.
-void ExpectedWindow::readFields(int index) {
+bool ExpectedWindow::readFields(int index) {
     std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
     for (std::size_t field = 0; field < values.size(); ++field) {
         const model::LeadingNumber number = model::scanLeadingNumber(page(index).fields[field]);
         if (!number.found) {
-            m_messages.emplace_back("Please enter a number.");
-            return;
+            m_messages.emplace_back(enterANumber);
+            return false;
         }
         values[field] = number.value;
     }
+    return true;
 }
 
 void ExpectedWindow::writeFields(int index) {

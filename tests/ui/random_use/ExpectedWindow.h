@@ -34,7 +34,8 @@ public:
 private:
     PageState& page(int index) { return m_state.pages.at(static_cast<std::size_t>(index)); }
     void writeResult(BoxState& box, const std::string& text);
-    void readFields(int page);
+    // False when a field was refused.
+    bool readFields(int page);
     void writeFields(int page);
 
     WindowState m_state;

@@ -1,5 +1,6 @@
 #include "ResultCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -90,29 +91,26 @@ std::vector<Result> distanceResults(std::size_t unknown, const std::vector<doubl
     }
 }
 
-// The IFOV comes from the row without the unknown; the other row uses it as written.
-std::vector<Result> ifovResults(std::size_t unknown, const std::vector<double>& v,
-                                const PageState& after) {
+// The IFOV comes from the row without the unknown, and the other row uses it unrounded.
+std::vector<Result> ifovResults(std::size_t unknown, const std::vector<double>& v) {
     using namespace model::ifov;
     const double pitch = v[PixelPitch], focal = v[FocalLength], pixels = v[Pixels], fov = v[Fov];
     const bool firstRowUnknown = unknown == PixelPitch || unknown == FocalLength;
     const double ifov =
         firstRowUnknown ? fov * milliradiansPerDegreeStated / pixels : pitch / focal;
-    const int ifovDecimals = firstRowUnknown ? 1 : 3;
-    const double written = model::leadingNumber(after.boxes[FirstIfov].text);
-    std::vector<Result> results{{FirstIfov, ifov, ifovDecimals}, {SecondIfov, ifov, ifovDecimals}};
+    std::vector<Result> results{{FirstIfov, ifov, 3}, {SecondIfov, ifov, 3}};
     switch (unknown) {
     case PixelPitch:
-        results.push_back({PixelPitch, written * focal, 3});
+        results.push_back({PixelPitch, ifov * focal, 3});
         break;
     case FocalLength:
-        results.push_back({FocalLength, pitch / written, 3});
+        results.push_back({FocalLength, pitch / ifov, 3});
         break;
     case Pixels:
-        results.push_back({Pixels, fov * milliradiansPerDegreeStated / written, 1});
+        results.push_back({Pixels, fov * milliradiansPerDegreeStated / ifov, 1});
         break;
     default:
-        results.push_back({Fov, pixels * written / milliradiansPerDegreeStated, 1});
+        results.push_back({Fov, pixels * ifov / milliradiansPerDegreeStated, 1});
     }
     return results;
 }
@@ -133,29 +131,54 @@ std::vector<Result> coverageResults(std::size_t unknown, const std::vector<doubl
 constexpr std::size_t defaultUnknown[CalculatorPageCount] = {
     model::distance::Distance, model::ifov::Fov, model::coverage::MaxSize};
 
+// An equation reads every box but its unknown's; the IFOV boxes only show what is computed.
+bool isRead(int page, std::size_t box, std::size_t unknown) {
+    if (box == unknown)
+        return false;
+    return page != IfovPage || (box != model::ifov::FirstIfov && box != model::ifov::SecondIfov);
+}
+
+// The name of the first box the equation reads that holds no number; empty when there is none.
+std::string boxWithoutNumber(int page, const PageState& before, std::size_t unknown) {
+    for (std::size_t box = 0; box < before.boxes.size(); ++box) {
+        if (isRead(page, box, unknown) && !model::scanLeadingNumber(before.boxes[box].text).found)
+            return describe(page).boxNames[box];
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<std::string> checkCalculation(int page, const PageState& before, const PageState& after,
-                                          bool messageShown) {
+                                          const std::vector<std::string>& messages) {
+    const bool onlyOneResultShown =
+        std::find(messages.begin(), messages.end(), onlyOneResult) != messages.end();
     std::vector<std::size_t> atResult;
     for (std::size_t box = 0; box < before.boxes.size(); ++box) {
         if (before.boxes[box].atResult())
             atResult.push_back(box);
     }
     if (atResult.size() >= 2) {
-        if (!messageShown)
+        if (!onlyOneResultShown)
             return {std::to_string(atResult.size()) + " boxes at \"Result\" and no message"};
         if (after.boxes != before.boxes)
             return {"a box changed although the message was shown"};
         return {};
     }
-    if (messageShown)
+    if (onlyOneResultShown)
         return {"the message was shown with fewer than two boxes at \"Result\""};
 
     const std::size_t unknown = atResult.empty() ? defaultUnknown[page] : atResult.front();
+    if (const std::string unread = boxWithoutNumber(page, before, unknown); !unread.empty()) {
+        if (messages.empty() || messages.back() != enterANumber)
+            return {unread + " holds no number, and the page did not say so"};
+        if (after.boxes != before.boxes)
+            return {"a box changed although " + unread + " holds no number"};
+        return {};
+    }
     const std::vector<double> values = valuesOf(before);
     const std::vector<Result> results = page == DistancePage ? distanceResults(unknown, values)
-                                        : page == IfovPage   ? ifovResults(unknown, values, after)
+                                        : page == IfovPage   ? ifovResults(unknown, values)
                                                              : coverageResults(unknown, values);
     const std::vector<const char*>& names = describe(page).boxNames;
     std::vector<std::string> faults;

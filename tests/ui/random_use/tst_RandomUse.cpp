@@ -32,8 +32,6 @@ constexpr std::uint64_t defaultSeed = 8;
 // How many of the last actions a failure report lists.
 constexpr std::size_t recalledActions = 12;
 
-const std::string onlyOneResult = "Only one result！";
-
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* value = std::getenv(name);
     char* end = nullptr;
@@ -76,12 +74,11 @@ Lines checkAction(const Action& action, const WindowState& before, const WindowS
                          joined(messages, ", ") + "]");
     if (action.calculatedPage) {
         const auto page = static_cast<std::size_t>(*action.calculatedPage);
-        const bool messageShown =
-            std::find(messages.begin(), messages.end(), onlyOneResult) != messages.end();
         append(faults, checkCalculation(*action.calculatedPage, before.pages[page],
-                                        after.pages[page], messageShown));
+                                        after.pages[page], messages));
     }
-    if (action.gotFeatureSize)
+    // A refused length or width stops Get Feature size, which then writes nothing.
+    if (action.gotFeatureSize && messages.empty())
         append(faults,
                checkFeatureSize(expected.length(), expected.width(),
                                 after.pages[DistancePage].boxes[model::distance::FeatureSize]));
