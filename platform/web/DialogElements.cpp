@@ -1,4 +1,4 @@
-#include "platform/web/DialogHost.h"
+#include "platform/web/DialogElements.h"
 
 #include <algorithm>
 #include <emscripten.h>
@@ -9,6 +9,7 @@
 #include "platform/web/DialogUnits.h"
 #include "platform/web/Icons.h"
 #include "platform/web/NativePainter.h"
+#include "platform/web/TestHooks.h"
 #include "platform/web/Ui.h"
 
 using emscripten::val;
@@ -70,19 +71,20 @@ EM_ASYNC_JS(int, waitForModalEnd, (std::uintptr_t host),
 
 } // namespace
 
-DialogHost::DialogHost(Dialog& dialog)
-    : m_dialog(dialog), m_window{NativeKind::Dialog, val::undefined(), val::undefined()} {
+DialogElements::DialogElements(Dialog& dialog)
+    : DialogHost(dialog), m_window{NativeKind::Dialog, val::undefined(), val::undefined()} {
     m_window.dialog = &dialog;
     m_window.name = "dialog";
 }
 
-DialogHost::~DialogHost() {
+DialogElements::~DialogElements() {
     if (m_created)
         web::ui().call<void>("destroyDialog", m_window.element);
 }
 
-void DialogHost::create(NativeControl* parent) {
+void DialogElements::createWindow(Control parentControl) {
     m_created = true;
+    NativeControl* parent = parentControl.native();
     const val ui = web::ui();
     const val parentFrame = parent ? parent->frame : val::undefined();
     m_window.element =
@@ -92,8 +94,8 @@ void DialogHost::create(NativeControl* parent) {
     if (parent && parent->kind == NativeKind::TabControl)
         ui.call<void>("adoptPage", parent->element, m_window.element);
 
-    m_dialog.onCreate();
-    const DialogTemplate& dialogTemplate = m_dialog.dialogTemplate();
+    onCreate();
+    const DialogTemplate& dialogTemplate = this->dialogTemplate();
     const FontData font = templateFont(dialogTemplate.font);
     ui.call<void>("setFont", m_window.element, font.pixelSize, font.weight);
     const DialogUnits units(font);
@@ -107,23 +109,23 @@ void DialogHost::create(NativeControl* parent) {
         makeControl(control, units, font);
     // The controls were made in template order.
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const NativeControl* buddy = this->control(dialogTemplate.controls[i].buddyId);
+        const NativeControl* buddy = nativeControl(dialogTemplate.controls[i].buddyId);
         if (dialogTemplate.controls[i].buddyId != 0 && buddy)
             ui.call<void>("nameBy", m_controls[i]->element, buddy->element);
     }
 
-    if (m_dialog.onInitDialog())
-        takeFocus();
+    if (onInitDialog())
+        dialog().takeFocus();
     invalidate();
 }
 
-void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& units,
-                             const FontData& font) {
+void DialogElements::makeControl(const ControlTemplate& control, const DialogUnits& units,
+                                 const FontData& font) {
     const val ui = web::ui();
     const val container = m_window.element;
     auto native = std::make_unique<NativeControl>(
         NativeControl{nativeKindOf(control.kind), val::undefined(), val::undefined()});
-    native->dialog = &m_dialog;
+    native->dialog = &dialog();
     native->id = control.id;
     native->name = control.name;
     const std::string text = control.text;
@@ -151,11 +153,9 @@ void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& 
     case ControlKind::Static: {
         native->element =
             ui.call<val>("createStatic", container, text, has(control.styles, style::clipText));
-        // Template widths were chosen for another face: a one-line caption grows to show all
-        // of its text; a text with line breaks of its own wraps within its template width.
-        if (growsToItsText(control) && text.find('\n') == std::string::npos)
+        if (growsToOneLine(control))
             width =
-                std::max(width, ui.call<int>("textWidth", text, font.pixelSize, font.weight) + 1);
+                widthShowing(ui.call<int>("textWidth", text, font.pixelSize, font.weight), width);
         break;
     }
     case ControlKind::StaticIcon: {
@@ -181,10 +181,8 @@ void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& 
                             native->kind == NativeKind::Edit;
     if (takesFocus)
         native->element.set("tabIndex", has(control.styles, style::tabStop) ? 0 : -1);
-    if (has(control.styles, style::tabStop)) {
+    if (has(control.styles, style::tabStop))
         ui.call<void>("addTabStop", container, native->element);
-        m_tabStops.push_back(native.get());
-    }
     if (has(control.styles, style::disabled))
         ui.call<void>("setEnabled", native->element, false);
     if (!has(control.styles, style::visible))
@@ -192,25 +190,22 @@ void DialogHost::makeControl(const ControlTemplate& control, const DialogUnits& 
     m_controls.push_back(std::move(native));
 }
 
-void DialogHost::show() {
+void DialogElements::showCentred() {
     web::ui().call<void>("showCentred", m_window.element);
 }
 
-int DialogHost::runModal() {
-    if (!m_created)
-        create(nullptr);
-    show();
+int DialogElements::waitForEnd() {
     return waitForModalEnd(reinterpret_cast<std::uintptr_t>(this));
 }
 
-void DialogHost::startModal(std::function<void(int)> ended) {
+void DialogElements::startModal(std::function<void(int)> ended) {
     if (!m_created)
-        create(nullptr);
+        createWindow(Control());
     m_ended = std::move(ended);
-    show();
+    showCentred();
 }
 
-void DialogHost::endModal(int result) {
+void DialogElements::endModal(int result) {
     if (!m_created)
         return;
     m_window.element.set("hidden", true);
@@ -219,24 +214,31 @@ void DialogHost::endModal(int result) {
         std::exchange(m_ended, nullptr)(result);
 }
 
-void DialogHost::takeFocus() {
-    for (NativeControl* control : m_tabStops) {
-        if (!control->element["disabled"].as<bool>()) {
-            web::ui().call<void>("focusControl", control->element, true);
-            return;
-        }
-    }
+Control DialogElements::control(int id) const {
+    NativeControl* native = nativeControl(id);
+    return native ? controlOf(*native) : Control();
+}
+
+Control DialogElements::windowControl() const {
+    return controlOf(m_window);
+}
+
+void DialogElements::focusAsByTab(Control control) {
+    web::ui().call<void>("focusControl", nativeOf(control).element, true);
+}
+
+void DialogElements::focusWindow() {
     web::ui().call<void>("focusControl", m_window.element, false);
 }
 
-NativeControl* DialogHost::control(int id) {
+NativeControl* DialogElements::nativeControl(int id) const {
     for (const auto& control : m_controls)
         if (control->id == id && id != -1)
             return control.get();
     return nullptr;
 }
 
-void DialogHost::placeAndShow(Rect rectInParent) {
+void DialogElements::placeAndShow(Rect rectInParent) {
     m_size = rectInParent.size();
     web::ui().call<void>("place", m_window.element, rectInParent.left, rectInParent.top,
                          rectInParent.width, rectInParent.height);
@@ -244,11 +246,11 @@ void DialogHost::placeAndShow(Rect rectInParent) {
     invalidate();
 }
 
-void DialogHost::invalidate() {
+void DialogElements::invalidate() {
     web::ui().call<void>("paintSoon", m_window.element);
 }
 
-void DialogHost::paint() {
+void DialogElements::paint() {
     if (!m_created)
         return;
     const val ui = web::ui();
@@ -259,7 +261,7 @@ void DialogHost::paint() {
         ui.call<double>("prepareSurface", m_window.element, m_size.width, m_size.height),
         m_colourKey, shaped ? &shown : nullptr};
     Painter painter(native);
-    m_dialog.onPaint(painter);
+    onPaint(painter);
     if (!shaped)
         return;
     if (m_region) {
@@ -277,63 +279,75 @@ void DialogHost::paint() {
                   val(emscripten::typed_memory_view(rects.size(), rects.data())), native.ratio);
 }
 
-void DialogHost::setRoundRectRegion(Rect rect, Size ellipse) {
+void DialogElements::setRoundRectRegion(Rect rect, Size ellipse) {
     m_region = Region{rect, ellipse};
     invalidate();
 }
 
-void DialogHost::colourControlsBlackOnWhite() {
+void DialogElements::colourControlsBlackOnWhite() {
     m_window.element["classList"].call<void>("add", std::string("vc-black-on-white"));
 }
 
-void DialogHost::capturePointer() {
+void DialogElements::capturePointer() {
     web::ui().call<void>("capturePointer", m_window.element);
 }
 
-void DialogHost::releasePointer() {
+void DialogElements::releasePointer() {
     web::ui().call<void>("releasePointer", m_window.element);
 }
 
-void DialogHost::moveWindow(Point topLeft) {
-    web::ui().call<void>("moveWindow", m_window.element, topLeft.x, topLeft.y);
+void DialogElements::moveWindow(Rect screenRect) {
+    web::ui().call<void>("moveWindow", m_window.element, screenRect.left, screenRect.top);
 }
 
-int DialogHost::handle(int code, int a, int b, int c, int d, int e) {
+int DialogElements::handle(int code, int a, int b, int c, int d, int e) {
     const PointerPosition position{{a, b}, {c, d}};
     switch (static_cast<Event>(code)) {
     case Event::KeyDown:
-        return m_dialog.preTranslateKeyDown(keyOf(a)) ? 1 : 0;
+        return preTranslateKeyDown(keyOf(a)) ? 1 : 0;
     case Event::PointerDown:
-        m_dialog.onLeftButtonDown(position);
+        onLeftButtonDown(position);
         break;
     case Event::PointerMove:
-        m_dialog.onPointerMove(position, e != 0);
+        onPointerMove(position, e != 0);
         break;
     case Event::PointerUp:
-        m_dialog.onLeftButtonUp(position);
+        onLeftButtonUp(position);
         break;
     case Event::Command:
-        m_dialog.onCommand(a);
+        onCommand(a);
         break;
     case Event::TabChanging:
-        m_dialog.onTabSelectionChanging(a);
+        onTabSelectionChanging(a);
         break;
     case Event::TabChanged:
-        m_dialog.onTabSelectionChanged(a);
+        onTabSelectionChanged(a);
         break;
     case Event::Repaint:
         paint();
         break;
     case Event::CloseRequest:
-        m_dialog.onCancel();
+        onCancel();
         break;
     }
     return 0;
 }
 
+std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
+    return std::make_unique<DialogElements>(dialog);
+}
+
+namespace web {
+
+void startModal(Dialog& dialog, std::function<void(int result)> ended) {
+    static_cast<DialogElements&>(dialog.host()).startModal(std::move(ended));
+}
+
+} // namespace web
+
 } // namespace platform
 
-extern "C" EMSCRIPTEN_KEEPALIVE int velkcalc_dialog_event(platform::DialogHost* host, int code,
+extern "C" EMSCRIPTEN_KEEPALIVE int velkcalc_dialog_event(platform::DialogElements* host, int code,
                                                           int a, int b, int c, int d, int e) {
     return host->handle(code, a, b, c, d, e);
 }

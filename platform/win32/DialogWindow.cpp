@@ -1,4 +1,4 @@
-#include "platform/win32/DialogHost.h"
+#include "platform/win32/DialogWindow.h"
 
 #include <utility>
 #include <windowsx.h>
@@ -9,9 +9,11 @@
 #include "platform/win32/CommonControls.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/ModalLoop.h"
+#include "platform/win32/Native.h"
 #include "platform/win32/NativePainter.h"
 #include "platform/win32/StaticText.h"
 #include "platform/win32/TemplateBuilder.h"
+#include "platform/win32/WindowStyle.h"
 
 namespace platform {
 
@@ -21,7 +23,7 @@ constexpr const wchar_t* windowClassName = L"VelkCalcDialog";
 
 // The dialog whose window is being created: its procedure claims it at the first message that
 // carries the window.
-DialogHost* creating = nullptr;
+DialogWindow* creating = nullptr;
 
 Key keyOf(WPARAM virtualKey) {
     switch (virtualKey) {
@@ -60,11 +62,6 @@ INT_PTR CALLBACK leaveToWindowProcedure(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-bool isTabStop(HWND control) {
-    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) != 0 &&
-           IsWindowEnabled(control) != FALSE;
-}
-
 ATOM registeredWindowClass(WNDPROC procedure) {
     static const ATOM atom = [procedure] {
         WNDCLASSEXW windowClass{};
@@ -81,9 +78,7 @@ ATOM registeredWindowClass(WNDPROC procedure) {
 
 } // namespace
 
-DialogHost::DialogHost(Dialog& dialog) : m_dialog(dialog) {}
-
-DialogHost::~DialogHost() {
+DialogWindow::~DialogWindow() {
     if (!m_window)
         return;
     // The dialog object is going: no hook may run while its window is torn down.
@@ -91,17 +86,18 @@ DialogHost::~DialogHost() {
     DestroyWindow(m_window);
 }
 
-DialogHost* DialogHost::of(HWND window) {
+DialogWindow* DialogWindow::of(HWND window) {
     const auto atom = static_cast<ULONG_PTR>(registeredWindowClass(&windowProc));
     if (!window || GetClassLongPtrW(window, GCW_ATOM) != atom)
         return nullptr;
-    return reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void DialogHost::create(HWND parent) {
+void DialogWindow::createWindow(Control parentControl) {
+    const HWND parent = hwndOf(parentControl);
     registeredWindowClass(&windowProc);
     const std::vector<WORD> dialogTemplate = buildDialogTemplate(
-        m_dialog.dialogTemplate(), parent ? DialogPlacement::Child : DialogPlacement::TopLevel,
+        this->dialogTemplate(), parent ? DialogPlacement::Child : DialogPlacement::TopLevel,
         windowClassName);
     creating = this;
     CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
@@ -110,47 +106,80 @@ void DialogHost::create(HWND parent) {
     creating = nullptr;
 }
 
-int DialogHost::runModal() {
-    if (!m_window)
-        create(nullptr);
+void DialogWindow::showCentred() {
     centreInPrimaryWorkArea(m_window);
     ShowWindow(m_window, SW_SHOWNORMAL);
+}
+
+int DialogWindow::waitForEnd() {
     m_modalRunning = true;
     runModalLoop(m_modalRunning);
     m_modalRunning = false;
     return m_modalResult;
 }
 
-void DialogHost::endModal(int result) {
+void DialogWindow::endModal(int result) {
     ShowWindow(m_window, SW_HIDE);
     m_modalResult = result;
     m_modalRunning = false;
 }
 
-void DialogHost::takeFocus() {
-    for (HWND control : m_controlsInOrder) {
-        if (isTabStop(control)) {
-            // As the dialog manager moves the focus: an edit field's text comes selected.
-            SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
-            return;
-        }
-    }
+Control DialogWindow::control(int id) const {
+    return controlOf(GetDlgItem(m_window, id));
+}
+
+Control DialogWindow::windowControl() const {
+    return controlOf(m_window);
+}
+
+// As the dialog manager moves the focus: an edit field's text comes selected.
+void DialogWindow::focusAsByTab(Control control) {
+    SendMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwndOf(control)), TRUE);
+}
+
+void DialogWindow::focusWindow() {
     SetFocus(m_window);
 }
 
-void DialogHost::colourControlsBlackOnWhite() {
+bool DialogWindow::isMinimised() const {
+    return IsIconic(m_window) != FALSE;
+}
+
+// The window's coordinates are the screen's pixels.
+int DialogWindow::scaled(int length) const {
+    return MulDiv(length, dpiOf(m_window), USER_DEFAULT_SCREEN_DPI);
+}
+
+void DialogWindow::setColourKey(Colour key) {
+    platform::setColourKey(m_window, key);
+}
+
+void DialogWindow::capturePointer() {
+    SetCapture(m_window);
+}
+
+void DialogWindow::releasePointer() {
+    ReleaseCapture();
+}
+
+void DialogWindow::moveWindow(Rect screenRect) {
+    MoveWindow(m_window, screenRect.left, screenRect.top, screenRect.width, screenRect.height,
+               TRUE);
+}
+
+void DialogWindow::colourControlsBlackOnWhite() {
     m_blackOnWhite = true;
     InvalidateRect(m_window, nullptr, TRUE);
 }
 
-bool DialogHost::preTranslate(MSG& message) {
-    if (message.message == WM_KEYDOWN && m_dialog.preTranslateKeyDown(keyOf(message.wParam)))
+bool DialogWindow::preTranslate(MSG& message) {
+    if (message.message == WM_KEYDOWN && preTranslateKeyDown(keyOf(message.wParam)))
         return true;
     return IsDialogMessageW(m_window, &message) != FALSE;
 }
 
-LRESULT CALLBACK DialogHost::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DialogHost* host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT CALLBACK DialogWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogWindow* host = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!host && message == WM_NCCREATE && creating) {
         host = std::exchange(creating, nullptr);
         host->m_window = window;
@@ -161,35 +190,35 @@ LRESULT CALLBACK DialogHost::windowProc(HWND window, UINT message, WPARAM wParam
     return host->handle(message, wParam, lParam);
 }
 
-LRESULT DialogHost::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogWindow::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefDlgProcW(m_window, message, wParam, lParam);
 }
 
-LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const LRESULT created = defaultHandling(message, wParam, lParam);
         if (created == -1)
             return -1;
-        m_dialog.onCreate();
+        onCreate();
         return created;
     }
     case WM_INITDIALOG:
         initialiseControls();
         // True lets the dialog manager focus the first tab stop; a hidden page waits for its
         // owner to show it.
-        return m_dialog.onInitDialog() ? TRUE : FALSE;
+        return onInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
-        if (onCommand(wParam, lParam))
+        if (handleCommand(wParam, lParam))
             return 0;
         break;
     case WM_NOTIFY:
-        if (onNotify(*reinterpret_cast<const NMHDR*>(lParam)))
+        if (handleNotify(*reinterpret_cast<const NMHDR*>(lParam)))
             return 0;
         break;
     case WM_CLOSE:
         // Alt+F4 and the system menu's Close: the Cancel command decides.
-        m_dialog.onCancel();
+        onCancel();
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paintStruct;
@@ -220,13 +249,13 @@ LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        m_dialog.onLeftButtonDown(positionOf(lParam));
+        onLeftButtonDown(positionOf(lParam));
         break;
     case WM_MOUSEMOVE:
-        m_dialog.onPointerMove(positionOf(lParam), (wParam & MK_LBUTTON) != 0);
+        onPointerMove(positionOf(lParam), (wParam & MK_LBUTTON) != 0);
         break;
     case WM_LBUTTONUP:
-        m_dialog.onLeftButtonUp(positionOf(lParam));
+        onLeftButtonUp(positionOf(lParam));
         break;
     case WM_DPICHANGED: {
         const LRESULT result = defaultHandling(message, wParam, lParam);
@@ -246,11 +275,11 @@ LRESULT DialogHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return defaultHandling(message, wParam, lParam);
 }
 
-bool DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
+bool DialogWindow::handleCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     switch (HIWORD(wParam)) {
     case BN_CLICKED:
-        m_dialog.onCommand(id);
+        onCommand(id);
         return true;
     case CBN_EDITCHANGE:
         dropSelectionKeepingText(reinterpret_cast<HWND>(lParam));
@@ -260,44 +289,48 @@ bool DialogHost::onCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-bool DialogHost::onNotify(const NMHDR& header) {
+bool DialogWindow::handleNotify(const NMHDR& header) {
     const int id = static_cast<int>(header.idFrom);
     switch (header.code) {
     case TCN_SELCHANGING:
-        m_dialog.onTabSelectionChanging(id);
+        onTabSelectionChanging(id);
         // FALSE lets the selection change: the answer is the handler's result, 0.
         return true;
     case TCN_SELCHANGE:
-        m_dialog.onTabSelectionChanged(id);
+        onTabSelectionChanged(id);
         return true;
     default:
         return false;
     }
 }
 
-void DialogHost::initialiseControls() {
+void DialogWindow::initialiseControls() {
     // The dialog manager made the controls in creation order, each below the one before.
     for (HWND child = GetWindow(m_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         m_controlsInOrder.push_back(child);
-    const std::vector<const ControlTemplate*> controls = creationOrder(m_dialog.dialogTemplate());
+    const std::vector<const ControlTemplate*> controls = creationOrder(dialogTemplate());
     for (std::size_t i = 0; i < controls.size() && i < m_controlsInOrder.size(); ++i) {
-        if (growsToItsText(*controls[i]))
+        if (growsToOneLine(*controls[i]))
             fitToText(m_controlsInOrder[i]);
     }
 }
 
-void DialogHost::paint(HDC dc) {
+void DialogWindow::paint(HDC dc) {
     NativePainter native{dc};
     Painter painter(native);
     // Whatever the dialog leaves unpainted keeps the background the dialog manager erased.
-    m_dialog.onPaint(painter);
+    onPaint(painter);
 }
 
-LRESULT DialogHost::colourBlackOnWhite(HDC dc) {
+LRESULT DialogWindow::colourBlackOnWhite(HDC dc) {
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+}
+
+std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
+    return std::make_unique<DialogWindow>(dialog);
 }
 
 } // namespace platform
