@@ -17,7 +17,7 @@ int Dialog::doModal() {
     if (!m_host->created())
         m_host->createWindow(Control());
     m_host->showCentred();
-    return m_host->waitForEnd();
+    return waitForEnd(*m_host);
 }
 
 void Dialog::endDialog(int result) {

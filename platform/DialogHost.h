@@ -29,8 +29,6 @@ public:
     virtual bool created() const = 0;
     // Centres the top-level window on the primary screen's work area and shows it.
     virtual void showCentred() = 0;
-    // Runs until endModal and answers its result.
-    virtual int waitForEnd() = 0;
     // Hides the window and ends the wait with `result`.
     virtual void endModal(int result) = 0;
 
@@ -73,5 +71,9 @@ private:
 
 // The binding's host of `dialog`.
 std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog);
+
+// Runs until the host's endModal and answers its result. Called directly, not through the
+// host's table: in the browser the wait suspends the program, which only direct calls allow.
+int waitForEnd(DialogHost& host);
 
 } // namespace platform

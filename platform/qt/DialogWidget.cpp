@@ -231,6 +231,10 @@ std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
     return std::make_unique<DialogWidget>(dialog);
 }
 
+int waitForEnd(DialogHost& host) {
+    return static_cast<DialogWidget&>(host).waitForEnd();
+}
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         preTranslateKeyDown(keyOf(static_cast<QKeyEvent&>(*event))))

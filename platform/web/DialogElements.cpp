@@ -194,10 +194,6 @@ void DialogElements::showCentred() {
     web::ui().call<void>("showCentred", m_window.element);
 }
 
-int DialogElements::waitForEnd() {
-    return waitForModalEnd(reinterpret_cast<std::uintptr_t>(this));
-}
-
 void DialogElements::startModal(std::function<void(int)> ended) {
     if (!m_created)
         createWindow(Control());
@@ -335,6 +331,10 @@ int DialogElements::handle(int code, int a, int b, int c, int d, int e) {
 
 std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
     return std::make_unique<DialogElements>(dialog);
+}
+
+int waitForEnd(DialogHost& host) {
+    return waitForModalEnd(reinterpret_cast<std::uintptr_t>(&static_cast<DialogElements&>(host)));
 }
 
 namespace web {

@@ -25,7 +25,6 @@ public:
     void createWindow(Control parent) override;
     bool created() const override { return m_created; }
     void showCentred() override;
-    int waitForEnd() override;
     void endModal(int result) override;
     // Shows the window centred in the page and returns; `ended` hears endModal's result.
     void startModal(std::function<void(int)> ended);

@@ -333,4 +333,8 @@ std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
     return std::make_unique<DialogWindow>(dialog);
 }
 
+int waitForEnd(DialogHost& host) {
+    return static_cast<DialogWindow&>(host).waitForEnd();
+}
+
 } // namespace platform

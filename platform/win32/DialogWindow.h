@@ -19,7 +19,7 @@ public:
     void createWindow(Control parent) override;
     bool created() const override { return m_window != nullptr; }
     void showCentred() override;
-    int waitForEnd() override;
+    int waitForEnd();
     void endModal(int result) override;
 
     Control control(int id) const override;
