@@ -60,8 +60,6 @@ private:
     };
 
     NativeControl* nativeControl(int id) const;
-    void makeControl(const ControlTemplate& control, const DialogUnits& units,
-                     const FontData& font);
     // Asks for a paint in the page's next frame.
     void invalidate();
     void paint();
