@@ -59,6 +59,10 @@ private:
     void paint(HDC dc);
     LRESULT colourBlackOnWhite(HDC dc);
 
+    // The dialog whose window is being created: its procedure claims it at the first message
+    // that carries the window.
+    static DialogWindow* s_creating;
+
     HWND m_window = nullptr;
     std::vector<HWND> m_controlsInOrder;
     RoundRectShape m_shape;
