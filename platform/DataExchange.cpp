@@ -1,7 +1,7 @@
 #include "platform/DataExchange.h"
 
-#include "pages/model/LeadingNumber.h"
-#include "pages/model/NumberFormat.h"
+#include "numbers/LeadingNumber.h"
+#include "numbers/NumberFormat.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
@@ -27,10 +27,10 @@ void DataExchange::text(int controlId, double& value) {
         return;
     Control field = m_dialog.control(controlId);
     if (m_direction == Direction::Write) {
-        field.setText(model::formatSignificant(value, significantDigits));
+        field.setText(numbers::formatSignificant(value, significantDigits));
         return;
     }
-    const model::LeadingNumber number = model::scanLeadingNumber(field.text());
+    const numbers::LeadingNumber number = numbers::scanLeadingNumber(field.text());
     if (number.found) {
         value = number.value;
         return;

@@ -11,15 +11,14 @@
 namespace platform {
 
 class Painter;
-// The binding's window of a dialog: it creates the controls and turns the toolkit's events
-// into the hooks below.
+// The binding's window of a dialog (platform/DialogHost.h).
 class DialogHost;
 
 // A dialog built from a template. The object exists before its window does: the controls are
 // made, and the dialog initialised once, when its window is created.
 class Dialog {
 public:
-    enum Result { Ok = 1, Cancel = 2 };
+    enum Result { Cancel = 2 };
 
     explicit Dialog(const DialogTemplate& dialogTemplate);
     virtual ~Dialog();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -37,6 +39,19 @@ inline bool growsToItsText(const ControlTemplate& control) {
     return control.kind == ControlKind::Static && !has(control.styles, style::clipText);
 }
 
+// Template widths were chosen for another face, so a one-line caption grows to show all of its
+// text instead of wrapping or being cut; a text with line breaks of its own wraps within its
+// template width.
+inline bool growsToOneLine(const ControlTemplate& control) {
+    return growsToItsText(control) &&
+           std::string_view(control.text).find('\n') == std::string_view::npos;
+}
+
+// The width of a caption that grows to one line, for a text `textWidth` pixels wide.
+inline int widthShowing(int textWidth, int width) {
+    return std::max(width, textWidth + 1);
+}
+
 struct FontTemplate {
     const char* face;
     int pointSize;
@@ -44,7 +59,6 @@ struct FontTemplate {
 };
 
 struct DialogTemplate {
-    int id;
     int width, height; // dialog units
     FontTemplate font;
     std::span<const ControlTemplate> controls;

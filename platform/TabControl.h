@@ -16,7 +16,6 @@ public:
 
     // The first item inserted becomes the selected one, without a notification.
     void insertItem(int index, std::string_view text);
-    int count() const;
     int currentIndex() const;
     // In the tab control's client coordinates.
     Rect itemRect(int index) const;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench/model/ModelBenchmarks.h"
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace bench {
 namespace {
@@ -20,10 +20,10 @@ struct Format {
 };
 
 const Format formats[] = {
-    {"fixed1", [](double value) { return model::formatFixed(value, 1); }, "%.1f"},
-    {"fixed2", [](double value) { return model::formatFixed(value, 2); }, "%.2f"},
-    {"fixed3", [](double value) { return model::formatFixed(value, 3); }, "%.3f"},
-    {"significant15", [](double value) { return model::formatSignificant(value, 15); }, "%.15g"},
+    {"fixed1", [](double value) { return numbers::formatFixed(value, 1); }, "%.1f"},
+    {"fixed2", [](double value) { return numbers::formatFixed(value, 2); }, "%.2f"},
+    {"fixed3", [](double value) { return numbers::formatFixed(value, 3); }, "%.3f"},
+    {"significant15", [](double value) { return numbers::formatSignificant(value, 15); }, "%.15g"},
 };
 
 std::string nameOf(const Format& format, const char* how, double value) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench/model/ModelBenchmarks.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/LeadingNumber.h"
 
 namespace bench {
 namespace {
@@ -28,7 +28,7 @@ void registerReadingBenchmarks() {
         benchmark::RegisterBenchmark((std::string("read/model/") + text.name).c_str(),
                                      [text = std::string(text.text)](benchmark::State& state) {
                                          for (auto _ : state)
-                                             benchmark::DoNotOptimize(model::leadingNumber(text));
+                                             benchmark::DoNotOptimize(numbers::leadingNumber(text));
                                      });
         benchmark::RegisterBenchmark((std::string("read/strtod/") + text.name).c_str(),
                                      [text = std::string(text.text)](benchmark::State& state) {

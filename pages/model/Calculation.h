@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "pages/model/QuantityBox.h"
 
 namespace model {
@@ -79,7 +79,7 @@ Calculation solveForOneUnknown(std::span<const QuantityBox, Count> boxes,
     if (const auto unreadable = firstBoxWithoutNumber(boxes, examinationOrder, unknown))
         return noNumberIn(*unreadable);
     const double result = solve(unknown, givenValues(boxes, unknown));
-    return singleWrite(unknown, formatFixed(result, decimalsOf(unknown)));
+    return singleWrite(unknown, numbers::formatFixed(result, decimalsOf(unknown)));
 }
 
 } // namespace model

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace model::coverage {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace model::distance {
 namespace {
@@ -52,7 +52,7 @@ Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
 }
 
 std::string featureSize(double length, double width) {
-    return formatFixed(std::sqrt(width * length), 3);
+    return numbers::formatFixed(std::sqrt(width * length), 3);
 }
 
 } // namespace model::distance

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace model::ifov {
 namespace {
@@ -33,13 +33,13 @@ double ifovOf(Quantity unknown, const Values& values) {
 std::string unknownText(Quantity unknown, const Values& values, double ifov) {
     switch (unknown) {
     case PixelPitch:
-        return formatFixed(ifov * values[FocalLength], firstRowDecimals);
+        return numbers::formatFixed(ifov * values[FocalLength], firstRowDecimals);
     case FocalLength:
-        return formatFixed(values[PixelPitch] / ifov, firstRowDecimals);
+        return numbers::formatFixed(values[PixelPitch] / ifov, firstRowDecimals);
     case Pixels:
-        return formatFixed(values[Fov] * milliradiansPerDegree / ifov, secondRowDecimals);
+        return numbers::formatFixed(values[Fov] * milliradiansPerDegree / ifov, secondRowDecimals);
     default:
-        return formatFixed(values[Pixels] * ifov / milliradiansPerDegree, secondRowDecimals);
+        return numbers::formatFixed(values[Pixels] * ifov / milliradiansPerDegree, secondRowDecimals);
     }
 }
 
@@ -70,7 +70,7 @@ Calculation calculate(std::span<const QuantityBox, QuantityCount> boxes) {
 
     // The second row works on the IFOV as computed; only what the boxes show is rounded.
     const double ifov = ifovOf(unknown, values);
-    std::string ifovText = formatFixed(ifov, ifovDecimals);
+    std::string ifovText = numbers::formatFixed(ifov, ifovDecimals);
     return {.onlyOneResult = false,
             .boxWithoutNumber = std::nullopt,
             .steps = {{{FirstIfov, ifovText}, {SecondIfov, std::move(ifovText)}},

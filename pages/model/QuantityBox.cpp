@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pages/model/LeadingNumber.h"
+#include "numbers/LeadingNumber.h"
 
 namespace model {
 
@@ -21,11 +21,11 @@ QuantityBox QuantityBox::shown(std::vector<std::string> items, int selection, st
 }
 
 bool QuantityBox::holdsNumber() const {
-    return scanLeadingNumber(m_text).found;
+    return numbers::scanLeadingNumber(m_text).found;
 }
 
 double QuantityBox::value() const {
-    return leadingNumber(m_text);
+    return numbers::leadingNumber(m_text);
 }
 
 void QuantityBox::choose(int item) {

@@ -8,20 +8,17 @@
 #include <cmath>
 #include <mutex>
 
+#include "platform/FontSizes.h"
 #include "platform/qt/EmbeddedFace.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int pageFontCellHeight = 21;
-constexpr int pageFontWeight = 700;
-
 // `font` in the face every template face maps to, the program's own. Hinted vertically only,
 // as Debian's font configuration hints by default, but set here: the window looks the same
 // whatever the system's configuration says.
-QFont inProgramFace(QFont font)
-{
+QFont inProgramFace(QFont font) {
     font.setFamily(embeddedFamily());
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
@@ -29,8 +26,7 @@ QFont inProgramFace(QFont font)
 
 } // namespace
 
-void installFontSubstitutions()
-{
+void installFontSubstitutions() {
     // Once: a new application font is news to every widget.
     static std::once_flag installed;
     std::call_once(installed, [] {
@@ -41,45 +37,36 @@ void installFontSubstitutions()
     });
 }
 
-QFont templateFont(const FontTemplate& font)
-{
+QFont templateFont(const FontTemplate& font) {
     // Named directly, not through the substitutions: an installed face of the template's name
     // cannot take its place, and fonts of one size share one engine.
     QFont result = inProgramFace(QFont());
-    result.setPixelSize((font.pointSize * 96 + 36) / 72);
+    result.setPixelSize(pointsToPixels(font.pointSize));
     if (font.weight > 0)
         result.setWeight(static_cast<QFont::Weight>(font.weight));
     return result;
 }
 
-QFont withCellHeight(QFont base, int cellHeight)
-{
+QFont withCellHeight(QFont base, int cellHeight) {
     // The cell grows with the em size, so the answer is the largest size whose cell fits. Each
     // size measured loads a font engine: start where the regular face's proportions at the
     // present size point (its engine is usually loaded already, for the controls) instead of
     // counting down from the cell height, and step from there.
-    const auto fits = [&base, cellHeight](int pixelSize) {
-        base.setPixelSize(pixelSize);
-        return QFontMetrics(base).height() <= cellHeight;
-    };
     QFont regular = base;
     regular.setWeight(QFont::Normal);
     const double height = QFontMetricsF(regular).height();
-    int pixelSize = cellHeight;
-    if (height > 0)
-        pixelSize = std::clamp(
-            static_cast<int>(std::lround(cellHeight * QFontInfo(regular).pixelSize() / height)), 1,
-            cellHeight);
-    while (pixelSize > 1 && !fits(pixelSize))
-        --pixelSize;
-    while (pixelSize < cellHeight && fits(pixelSize + 1))
-        ++pixelSize;
-    base.setPixelSize(pixelSize);
+    const int firstGuess =
+        height > 0
+            ? static_cast<int>(std::lround(cellHeight * QFontInfo(regular).pixelSize() / height))
+            : cellHeight;
+    base.setPixelSize(largestSizeWithCell(cellHeight, firstGuess, [&base](int pixelSize) {
+        base.setPixelSize(pixelSize);
+        return QFontMetrics(base).height();
+    }));
     return base;
 }
 
-QFont pageFont(const QFont& controlFont)
-{
+QFont pageFont(const QFont& controlFont) {
     QFont font = inProgramFace(controlFont);
     font.setWeight(static_cast<QFont::Weight>(pageFontWeight));
     return withCellHeight(font, pageFontCellHeight);

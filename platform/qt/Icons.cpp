@@ -30,11 +30,7 @@ Size standardIconSize() {
     return {32, 32};
 }
 
-Icon::Icon() = default;
-Icon::Icon(IconId id) : m_data(std::make_unique<IconData>(IconData{loadIcon(id)})) {}
-Icon::Icon(Icon&&) noexcept = default;
-Icon& Icon::operator=(Icon&&) noexcept = default;
-Icon::~Icon() = default;
+Icon::Icon(IconId id) : m_data(std::make_shared<const IconData>(IconData{loadIcon(id)})) {}
 
 QIcon loadIcon(const char* name) {
     // The build draws each icon as NAME-SIDE.argb32 at every size it is shown at.

@@ -1,10 +1,10 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/Dialog.h"
+#include "platform/ProgramName.h"
 #include "platform/qt/Native.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ void messageBox(const Dialog& owner, std::string_view text, std::string_view cap
 }
 
 std::string programName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    return programNameOf(QCoreApplication::applicationFilePath().toStdString());
 }
 
 } // namespace platform

@@ -38,10 +38,6 @@ void TabControlWidget::insertItem(int index, const QString& text) {
     layoutStrip();
 }
 
-int TabControlWidget::count() const {
-    return m_tabBar->count();
-}
-
 QRect TabControlWidget::itemRect(int index) const {
     return m_tabBar->tabRect(index).translated(m_tabBar->pos());
 }
@@ -89,10 +85,6 @@ TabControlWidget& widget(const TabControl& tabs) {
 
 void TabControl::insertItem(int index, std::string_view text) {
     widget(*this).insertItem(index, toQString(text));
-}
-
-int TabControl::count() const {
-    return widget(*this).count();
 }
 
 int TabControl::currentIndex() const {

@@ -20,7 +20,6 @@ public:
     // The first item inserted becomes the selected one.
     void insertItem(int index, const QString& text);
     int currentIndex() const { return m_shownIndex; }
-    int count() const;
     // In this widget's coordinates.
     QRect itemRect(int index) const;
     QTabBar& tabBar() const { return *m_tabBar; }

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Icon.h"
-#include "platform/web/DialogHost.h"
+#include "platform/web/DialogElements.h"
 #include "platform/web/Fonts.h"
 #include "platform/web/Icons.h"
 #include "platform/web/Native.h"
@@ -15,8 +15,9 @@ namespace platform {
 
 namespace {
 
-DialogHost* hostOfWindow(const NativeControl& native) {
-    return native.kind == NativeKind::Dialog ? &native.dialog->host() : nullptr;
+DialogElements* hostOfWindow(const NativeControl& native) {
+    return native.kind == NativeKind::Dialog ? &static_cast<DialogElements&>(native.dialog->host())
+                                             : nullptr;
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void Control::hide() {
 
 void Control::placeAndShow(Rect rectInParent) {
     NativeControl& native = nativeOf(*this);
-    if (DialogHost* host = hostOfWindow(native)) {
+    if (DialogElements* host = hostOfWindow(native)) {
         host->placeAndShow(rectInParent);
         return;
     }
@@ -71,7 +72,7 @@ void Control::placeAndShow(Rect rectInParent) {
 
 Rect Control::clientRect() const {
     const NativeControl& native = nativeOf(*this);
-    if (DialogHost* host = hostOfWindow(native))
+    if (DialogElements* host = hostOfWindow(native))
         return Rect::at({0, 0}, host->size());
     return {0, 0, native.frame["offsetWidth"].as<int>(), native.frame["offsetHeight"].as<int>()};
 }

@@ -18,10 +18,6 @@ Size standardIconSize() {
     return {32, 32};
 }
 
-Icon::Icon() = default;
-Icon::Icon(IconId id) : m_data(std::make_unique<IconData>(IconData{iconName(id)})) {}
-Icon::Icon(Icon&&) noexcept = default;
-Icon& Icon::operator=(Icon&&) noexcept = default;
-Icon::~Icon() = default;
+Icon::Icon(IconId id) : m_data(std::make_shared<const IconData>(IconData{iconName(id)})) {}
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ProgramName.h"
 #include "platform/web/Native.h"
 #include "platform/web/TestHooks.h"
 #include "platform/web/Ui.h"
@@ -29,14 +30,7 @@ void messageBox(const Dialog&, std::string_view text, std::string_view caption, 
 
 // The name of the script the page loaded the program from.
 std::string programName() {
-    std::string path = val::module_property("thisProgram").as<std::string>();
-    const std::size_t folderEnd = path.find_last_of('/');
-    if (folderEnd != std::string::npos)
-        path.erase(0, folderEnd + 1);
-    const std::size_t extension = path.rfind('.');
-    if (extension != std::string::npos && extension > 0)
-        path.resize(extension);
-    return path;
+    return programNameOf(val::module_property("thisProgram").as<std::string>());
 }
 
 namespace web {

@@ -11,10 +11,6 @@ void TabControl::insertItem(int index, std::string_view text) {
     web::ui().call<void>("insertTab", nativeOf(*this).element, index, std::string(text));
 }
 
-int TabControl::count() const {
-    return web::ui().call<int>("tabCount", nativeOf(*this).element);
-}
-
 int TabControl::currentIndex() const {
     return web::ui().call<int>("currentTab", nativeOf(*this).element);
 }

@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include "platform/FontSizes.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Native.h"
 
@@ -7,17 +8,9 @@ namespace platform {
 
 namespace {
 
-// A character cell, not a point size: the same pixels at every resolution.
-constexpr LONG pageFontCellHeight = 21;
 constexpr wchar_t pageFontFace[] = L"\u96C5\u9ED1"; // 雅黑
 
 } // namespace
-
-Font::Font() = default;
-Font::Font(std::unique_ptr<FontData> data) : m_data(std::move(data)) {}
-Font::Font(Font&&) noexcept = default;
-Font& Font::operator=(Font&&) noexcept = default;
-Font::~Font() = default;
 
 Font pageFont(const Control& source) {
     auto font = reinterpret_cast<HFONT>(SendMessageW(hwndOf(source), WM_GETFONT, 0, 0));
@@ -26,9 +19,9 @@ Font pageFont(const Control& source) {
     LOGFONTW description{};
     GetObjectW(font, sizeof description, &description);
     description.lfHeight = pageFontCellHeight;
-    description.lfWeight = FW_BOLD;
+    description.lfWeight = pageFontWeight;
     lstrcpynW(description.lfFaceName, pageFontFace, LF_FACESIZE);
-    return Font(std::make_unique<FontData>(CreateFontIndirectW(&description)));
+    return Font(std::make_shared<const FontData>(CreateFontIndirectW(&description)));
 }
 
 } // namespace platform

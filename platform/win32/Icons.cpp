@@ -10,8 +10,6 @@ Size standardIconSize() {
     return {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
 }
 
-Icon::Icon() = default;
-
 // From the program's resources, the image nearest that size, scaled to it.
 Icon::Icon(IconId id) {
     const Size size = standardIconSize();
@@ -19,11 +17,7 @@ Icon::Icon(IconId id) {
                                                     MAKEINTRESOURCEW(static_cast<int>(id)),
                                                     IMAGE_ICON, size.width, size.height, 0));
     if (icon)
-        m_data = std::make_unique<IconData>(icon);
+        m_data = std::make_shared<const IconData>(icon);
 }
-
-Icon::Icon(Icon&&) noexcept = default;
-Icon& Icon::operator=(Icon&&) noexcept = default;
-Icon::~Icon() = default;
 
 } // namespace platform

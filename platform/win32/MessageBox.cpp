@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Dialog.h"
+#include "platform/ProgramName.h"
 #include "platform/win32/Native.h"
 #include "platform/win32/Utf8.h"
 
@@ -24,12 +25,7 @@ std::string programName() {
         }
         path.resize(path.size() * 2);
     }
-    const std::size_t folderEnd = path.find_last_of(L"\\/");
-    std::wstring name = folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
-    const std::size_t extension = name.rfind(L'.');
-    if (extension != std::wstring::npos && extension > 0)
-        name.resize(extension);
-    return toUtf8(name);
+    return programNameOf(toUtf8(path));
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/DialogHost.h"
+#include "platform/win32/DialogWindow.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ bool preTranslate(MSG& message) {
     if (!isKeyMessage(message))
         return false;
     for (HWND window = message.hwnd; window; window = GetAncestor(window, GA_PARENT)) {
-        DialogHost* host = DialogHost::of(window);
+        DialogWindow* host = DialogWindow::of(window);
         if (host && host->preTranslate(message))
             return true;
         if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0)

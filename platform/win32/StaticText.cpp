@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "platform/DialogTemplate.h"
 #include "platform/win32/Utf8.h"
 
 namespace platform {
 
 void fitToText(HWND staticText) {
     const std::wstring text = windowText(staticText);
-    if (text.find(L'\n') != std::wstring::npos)
-        return;
     const HDC dc = GetDC(staticText);
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(staticText, WM_GETFONT, 0, 0));
     const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
@@ -21,9 +20,8 @@ void fitToText(HWND staticText) {
 
     RECT client{};
     GetClientRect(staticText, &client);
-    if (extent.cx > client.right)
-        SetWindowPos(staticText, nullptr, 0, 0, extent.cx + 1, client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(staticText, nullptr, 0, 0, widthShowing(extent.cx, client.right), client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace platform

@@ -4,9 +4,7 @@
 
 namespace platform {
 
-// Template widths were chosen for another face: a one-line static text grows to show all of its
-// text in its font instead of wrapping out of sight; a text with line breaks of its own wraps
-// within its template width.
+// Widens a one-line caption that grows to its text (growsToOneLine) to show all of it.
 void fitToText(HWND staticText);
 
 } // namespace platform

@@ -15,10 +15,6 @@ void TabControl::insertItem(int index, std::string_view text) {
                  reinterpret_cast<LPARAM>(&item));
 }
 
-int TabControl::count() const {
-    return static_cast<int>(SendMessageW(hwndOf(*this), TCM_GETITEMCOUNT, 0, 0));
-}
-
 int TabControl::currentIndex() const {
     return static_cast<int>(SendMessageW(hwndOf(*this), TCM_GETCURSEL, 0, 0));
 }

@@ -18,7 +18,7 @@ constexpr platform::ControlTemplate controls[] = {
 } // namespace
 
 const platform::DialogTemplate& aboutPage() {
-    static constexpr platform::DialogTemplate page{100, 298, 98, {"宋体", 9, 0}, controls};
+    static constexpr platform::DialogTemplate page{298, 98, {"宋体", 9, 0}, controls};
     return page;
 }
 

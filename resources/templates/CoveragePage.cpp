@@ -34,7 +34,7 @@ constexpr platform::ControlTemplate controls[] = {
 
 const platform::DialogTemplate& coveragePage() {
     static constexpr platform::DialogTemplate page{
-        131, 320, 142, {"MS Shell Dlg", 8, 400}, controls};
+        320, 142, {"MS Shell Dlg", 8, 400}, controls};
     return page;
 }
 

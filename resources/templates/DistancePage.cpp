@@ -55,7 +55,7 @@ constexpr platform::ControlTemplate controls[] = {
 
 const platform::DialogTemplate& distancePage() {
     static constexpr platform::DialogTemplate page{
-        129, 320, 166, {"MS Shell Dlg", 8, 400}, controls};
+        320, 166, {"MS Shell Dlg", 8, 400}, controls};
     return page;
 }
 

@@ -54,7 +54,7 @@ constexpr platform::ControlTemplate controls[] = {
 
 const platform::DialogTemplate& ifovPage() {
     static constexpr platform::DialogTemplate page{
-        130, 320, 142, {"MS Shell Dlg", 8, 400}, controls};
+        320, 142, {"MS Shell Dlg", 8, 400}, controls};
     return page;
 }
 

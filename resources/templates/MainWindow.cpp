@@ -17,7 +17,7 @@ constexpr platform::ControlTemplate controls[] = {
 
 const platform::DialogTemplate& mainWindow() {
     static constexpr platform::DialogTemplate window{
-        102, 378, 221, {"宋体", 9, 0}, controls, /*frameless=*/true};
+        378, 221, {"宋体", 9, 0}, controls, /*frameless=*/true};
     return window;
 }
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "pages/model/DoubleBits.h"
-#include "pages/model/NumberFormat.h"
+#include "numbers/DoubleBits.h"
+#include "numbers/NumberFormat.h"
 
 namespace fuzz {
 
@@ -23,10 +23,10 @@ struct FormatterOutput {
 inline FormatterOutput formatInput(const std::uint8_t* data, std::size_t size) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, data, std::min(size, sizeof bits));
-    const double value = model::doubleOf(bits);
+    const double value = numbers::doubleOf(bits);
     const std::size_t decimals = size > sizeof bits ? data[sizeof bits] % 4 : 3;
-    return {value, decimals, model::formatFixed(value, static_cast<int>(decimals)),
-            model::formatSignificant(value, 15)};
+    return {value, decimals, numbers::formatFixed(value, static_cast<int>(decimals)),
+            numbers::formatSignificant(value, 15)};
 }
 
 } // namespace fuzz

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "pages/model/DoubleBits.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/DoubleBits.h"
+#include "numbers/LeadingNumber.h"
 #include "tests/fuzz/Mismatch.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::string acceptedPrefix(std::string_view text) {
     return accepted;
 }
 
-model::LeadingNumber readPlainly(std::string_view text) {
+numbers::LeadingNumber readPlainly(std::string_view text) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     const std::string accepted = acceptedPrefix(text);
     if (accepted.empty())
@@ -68,7 +68,7 @@ model::LeadingNumber readPlainly(std::string_view text) {
     return {strtod_l(accepted.c_str(), nullptr, cLocale), true};
 }
 
-std::string describe(const model::LeadingNumber& read) {
+std::string describe(const numbers::LeadingNumber& read) {
     char text[96];
     std::snprintf(text, sizeof text, "%.17g (%a), found %s", read.value, read.value,
                   read.found ? "yes" : "no");
@@ -79,10 +79,10 @@ std::string describe(const model::LeadingNumber& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const model::LeadingNumber actual = model::scanLeadingNumber(text);
-    const model::LeadingNumber expected = readPlainly(text);
+    const numbers::LeadingNumber actual = numbers::scanLeadingNumber(text);
+    const numbers::LeadingNumber expected = readPlainly(text);
     if (actual.found != expected.found ||
-        model::bitsOf(actual.value) != model::bitsOf(expected.value))
+        numbers::bitsOf(actual.value) != numbers::bitsOf(expected.value))
         fuzz::reportMismatch("scanLeadingNumber", describe(expected), describe(actual));
     return 0;
 }

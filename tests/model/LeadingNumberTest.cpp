@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "pages/model/DoubleBits.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/DoubleBits.h"
+#include "numbers/LeadingNumber.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ class Reading : public testing::TestWithParam<ReadingCase> {};
 // Bit for bit, so that -0 differs from 0 and the rounding of the last bit counts.
 TEST_P(Reading, GivesTheLeadingNumber) {
     const ReadingCase& row = GetParam();
-    const model::LeadingNumber read = model::scanLeadingNumber(row.text);
-    EXPECT_EQ(model::bitsOf(read.value), model::bitsOf(row.value))
+    const numbers::LeadingNumber read = numbers::scanLeadingNumber(row.text);
+    EXPECT_EQ(numbers::bitsOf(read.value), numbers::bitsOf(row.value))
         << read.value << " instead of " << row.value;
     EXPECT_EQ(read.found, row.found);
 }

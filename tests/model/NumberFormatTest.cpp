@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ExactDecimal.h"
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_P(Fixed, RoundsInTwoStages) {
     if (!row.exact.empty()) {
         ASSERT_EQ(exact::decimal(row.value), row.exact) << "the expected text rests on this";
     }
-    EXPECT_EQ(model::formatFixed(row.value, row.decimals), row.expected);
+    EXPECT_EQ(numbers::formatFixed(row.value, row.decimals), row.expected);
 }
 
 const std::string oneE300 =
@@ -117,7 +117,7 @@ TEST_P(Sweep, AgreesWithExactArithmetic) {
             value = std::nextafter(value, i % 3 == 0 ? infinity : i % 3 == 1 ? -infinity : value);
         }
         for (int decimals = 0; decimals <= 3; ++decimals) {
-            ASSERT_EQ(model::formatFixed(value, decimals), exact::twoStageFixed(value, decimals))
+            ASSERT_EQ(numbers::formatFixed(value, decimals), exact::twoStageFixed(value, decimals))
                 << exact::decimal(value) << " with " << decimals << " decimals";
         }
     }
@@ -146,7 +146,7 @@ void PrintTo(const SignificantCase& row, std::ostream* out) {
 class Significant : public testing::TestWithParam<SignificantCase> {};
 
 TEST_P(Significant, WritesLikeADialogField) {
-    EXPECT_EQ(model::formatSignificant(GetParam().value, GetParam().digits), GetParam().expected);
+    EXPECT_EQ(numbers::formatSignificant(GetParam().value, GetParam().digits), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/model/DoubleBits.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/DoubleBits.h"
+#include "numbers/LeadingNumber.h"
 #include "tests/fuzz/FormatterInput.h"
 
 namespace {
@@ -33,16 +33,16 @@ std::vector<fs::path> inputsIn(const fs::path& folder) {
 }
 
 void replayLeadingNumber(const std::string& name, const std::string& input) {
-    const model::LeadingNumber read = model::scanLeadingNumber(input);
+    const numbers::LeadingNumber read = numbers::scanLeadingNumber(input);
     std::printf("leading_number/%s found=%d bits=%016" PRIx64 "\n", name.c_str(), read.found,
-                model::bitsOf(read.value));
+                numbers::bitsOf(read.value));
 }
 
 void replayNumberFormat(const std::string& name, const std::string& input) {
     const fuzz::FormatterOutput output =
         fuzz::formatInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
     std::printf("number_format/%s bits=%016" PRIx64 " decimals=%zu fixed=%s significant=%s\n",
-                name.c_str(), model::bitsOf(output.value), output.decimals, output.fixed.c_str(),
+                name.c_str(), numbers::bitsOf(output.value), output.decimals, output.fixed.c_str(),
                 output.significant.c_str());
 }
 

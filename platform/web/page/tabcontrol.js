@@ -96,7 +96,6 @@
         markTabs(frame);
     }
 
-    function tabCount(strip) { return strip.children.length; }
 
     function currentTab(strip) { return strip.vcFrame.vcCurrent; }
 
@@ -111,5 +110,5 @@
     }
 
     Object.assign(velkcalcPage,
-                  {createTabControl, insertTab, adoptPage, tabCount, currentTab, tabRect});
+                  {createTabControl, insertTab, adoptPage, currentTab, tabRect});
 })();

@@ -3,7 +3,7 @@
 #include "PageCase.h"
 #include "Rows.h"
 #include "pages/TriAngle.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/LeadingNumber.h"
 
 namespace behaviour {
 namespace {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CoveragePage, StraightAngleIsFiniteSincePiIsRounded) {
     enter({"fovBox=180"});
     driver().click(control("calculateButton"));
-    const double maxSize = model::leadingNumber(box("maxSizeBox").text());
+    const double maxSize = numbers::leadingNumber(box("maxSizeBox").text());
     EXPECT_GT(maxSize, 7.4e7) << box("maxSizeBox").text();
     EXPECT_LT(maxSize, 7.5e7) << box("maxSizeBox").text();
     EXPECT_EQ(messageTexts(), Strings{});

@@ -58,7 +58,7 @@ private:
 TEST_F(MainWindow, StartsOnTheDistancePageWithEveryPageInitialised) {
     ASSERT_TRUE(driver().show(window()));
     Strings tabs;
-    for (int i = 0; i < tabControl().count(); ++i)
+    for (int i = 0; i < CVelkCalcDlg::pageCount; ++i)
         tabs.push_back(driver().tabText(tabControl(), i));
     EXPECT_EQ(tabs, (Strings{"Distance", "IFOV and FOV", "Triangular Theorem", "About"}));
     EXPECT_EQ(tabControl().currentIndex(), 0);

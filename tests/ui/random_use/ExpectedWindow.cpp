@@ -1,8 +1,8 @@
 #include "ExpectedWindow.h"
 
 #include "pages/model/DistanceEquation.h"
-#include "pages/model/LeadingNumber.h"
-#include "pages/model/NumberFormat.h"
+#include "numbers/LeadingNumber.h"
+#include "numbers/NumberFormat.h"
 
 namespace random_use {
 namespace {
@@ -15,7 +15,7 @@ constexpr int fieldDigits = 15;
 ExpectedWindow::ExpectedWindow(const WindowState& start) : m_state(start) {
     for (int index = 0; index < CalculatorPageCount; ++index) {
         for (const std::string& field : page(index).fields)
-            m_fieldValues[static_cast<std::size_t>(index)].push_back(model::leadingNumber(field));
+            m_fieldValues[static_cast<std::size_t>(index)].push_back(numbers::leadingNumber(field));
     }
 }
 
@@ -87,7 +87,7 @@ void ExpectedWindow::writeResult(BoxState& box, const std::string& text) {
 bool ExpectedWindow::readFields(int index) {
     std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
     for (std::size_t field = 0; field < values.size(); ++field) {
-        const model::LeadingNumber number = model::scanLeadingNumber(page(index).fields[field]);
+        const numbers::LeadingNumber number = numbers::scanLeadingNumber(page(index).fields[field]);
         if (!number.found) {
             m_messages.emplace_back(enterANumber);
             return false;
@@ -100,7 +100,7 @@ bool ExpectedWindow::readFields(int index) {
 void ExpectedWindow::writeFields(int index) {
     const std::vector<double>& values = m_fieldValues[static_cast<std::size_t>(index)];
     for (std::size_t field = 0; field < values.size(); ++field)
-        page(index).fields[field] = model::formatSignificant(values[field], fieldDigits);
+        page(index).fields[field] = numbers::formatSignificant(values[field], fieldDigits);
 }
 
 } // namespace random_use

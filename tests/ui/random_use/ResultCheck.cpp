@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "pages/model/CoverageEquation.h"
-#include "pages/model/DecimalToDouble.h"
+#include "numbers/DecimalToDouble.h"
 #include "pages/model/DistanceEquation.h"
 #include "pages/model/IfovEquation.h"
-#include "pages/model/LeadingNumber.h"
+#include "numbers/LeadingNumber.h"
 
 namespace random_use {
 namespace {
@@ -54,10 +54,10 @@ std::string misreading(const std::string& text, double exact, int decimals) {
     if (!isFixedPoint(text, decimals))
         return "shows \"" + shortened(text) + "\", not " + std::to_string(decimals) +
                " decimals of " + precisely(exact);
-    const double shown = model::decimal::toDouble(text).value_or(0);
-    if (model::leadingNumber(text) != shown)
+    const double shown = numbers::decimal::toDouble(text).value_or(0);
+    if (numbers::leadingNumber(text) != shown)
         return "shows \"" + text + "\", which reads back as " +
-               precisely(model::leadingNumber(text));
+               precisely(numbers::leadingNumber(text));
     // Half a unit of the last decimal, and what the first rounding to 17 digits may add.
     const double allowed = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + 1e-15 * std::fabs(exact);
     if (!(std::fabs(shown - exact) <= allowed))
@@ -68,7 +68,7 @@ std::string misreading(const std::string& text, double exact, int decimals) {
 std::vector<double> valuesOf(const PageState& page) {
     std::vector<double> values;
     for (const BoxState& box : page.boxes)
-        values.push_back(model::leadingNumber(box.text));
+        values.push_back(numbers::leadingNumber(box.text));
     return values;
 }
 
@@ -141,7 +141,7 @@ bool isRead(int page, std::size_t box, std::size_t unknown) {
 // The name of the first box the equation reads that holds no number; empty when there is none.
 std::string boxWithoutNumber(int page, const PageState& before, std::size_t unknown) {
     for (std::size_t box = 0; box < before.boxes.size(); ++box) {
-        if (isRead(page, box, unknown) && !model::scanLeadingNumber(before.boxes[box].text).found)
+        if (isRead(page, box, unknown) && !numbers::scanLeadingNumber(before.boxes[box].text).found)
             return describe(page).boxNames[box];
     }
     return {};

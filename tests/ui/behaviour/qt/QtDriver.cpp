@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "UserActions.h"
-#include "platform/qt/DialogHost.h"
+#include "platform/qt/DialogWidget.h"
 #include "platform/qt/Native.h"
 #include "platform/qt/TabControlWidget.h"
 
@@ -71,11 +71,12 @@ platform::Rect rectOf(const QRect& rect) {
 
 // The control of its dialog that is the widget or holds it, else the dialog's own window.
 platform::Control templateControlOf(QWidget* focus) {
-    platform::DialogHost* host = platform::DialogHost::owning(focus);
+    platform::DialogWidget* host = platform::DialogWidget::owning(focus);
     if (!host)
         return platform::controlOf(focus);
     for (const platform::ControlTemplate& control : host->dialog().dialogTemplate().controls) {
-        QWidget* candidate = control.id == -1 ? nullptr : host->control(control.id);
+        QWidget* candidate =
+            control.id == -1 ? nullptr : platform::widgetOf(host->control(control.id));
         if (candidate && (candidate == focus || candidate->isAncestorOf(focus)))
             return platform::controlOf(candidate);
     }

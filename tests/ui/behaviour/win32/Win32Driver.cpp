@@ -11,7 +11,7 @@
 
 #include "InputEvents.h"
 #include "platform/win32/CommonControls.h"
-#include "platform/win32/DialogHost.h"
+#include "platform/win32/DialogWindow.h"
 #include "platform/win32/Native.h"
 #include "platform/win32/Utf8.h"
 
@@ -252,7 +252,7 @@ platform::Control Win32Driver::focused() {
     inWindowThread([&] { focus = GetFocus(); });
     // Up to the control of a dialog, or the dialog itself: a combo box for its edit field.
     for (HWND window = focus; window; window = GetParent(window)) {
-        if (platform::DialogHost::of(window) || platform::DialogHost::of(GetParent(window)))
+        if (platform::DialogWindow::of(window) || platform::DialogWindow::of(GetParent(window)))
             return platform::controlOf(window);
     }
     return platform::controlOf(focus);

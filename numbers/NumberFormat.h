@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace model {
+namespace numbers {
 
 // Fixed-point text with the given number of decimals, rounded in two stages: first to 17
 // significant digits (to nearest), then cut after the decimals and rounded half away from
@@ -15,4 +15,4 @@ std::string formatFixed(double value, int decimals);
 // (2.5, 100000, 1e+300, 1.5e-07).
 std::string formatSignificant(double value, int digits);
 
-} // namespace model
+} // namespace numbers

@@ -1,4 +1,4 @@
-#include "pages/model/LeadingNumber.h"
+#include "numbers/LeadingNumber.h"
 
 #include <array>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "pages/model/DecimalToDouble.h"
+#include "numbers/DecimalToDouble.h"
 
-namespace model {
+namespace numbers {
 namespace {
 
 // Halfway points between doubles have at most 767 significant digits; digits beyond these
@@ -145,4 +145,4 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
     return {negative ? -magnitude : magnitude, true};
 }
 
-} // namespace model
+} // namespace numbers

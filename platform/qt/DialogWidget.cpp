@@ -1,4 +1,4 @@
-#include "platform/qt/DialogHost.h"
+#include "platform/qt/DialogWidget.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/CreationOrder.h"
 #include "platform/Painter.h"
@@ -19,23 +20,20 @@
 #include "platform/qt/Icons.h"
 #include "platform/qt/Native.h"
 #include "platform/qt/NativePainter.h"
+#include "platform/qt/PageColours.h"
 #include "platform/qt/TabControlWidget.h"
 
 namespace platform {
 
 namespace {
 
-// Template widths were chosen for another face, so a one-line caption grows to show all of
-// its text instead of wrapping or being cut; a text with line breaks of its own wraps within
-// its template width.
-void fitToText(QLabel& label) {
-    const bool oneLine = !label.text().contains(QLatin1Char('\n'));
+void fitToText(QLabel& label, const ControlTemplate& control) {
+    const bool oneLine = growsToOneLine(control);
     label.setWordWrap(!oneLine);
-    if (!oneLine)
-        return;
-    const int textWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
-    if (textWidth > label.width())
-        label.resize(textWidth + 1, label.height());
+    if (oneLine)
+        label.resize(
+            widthShowing(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.width()),
+            label.height());
 }
 
 Key keyOf(const QKeyEvent& event) {
@@ -58,27 +56,28 @@ PointerPosition positionOf(const QMouseEvent& event) {
 
 } // namespace
 
-DialogHost::DialogHost(Dialog& dialog) : m_dialog(dialog) {
+DialogWidget::DialogWidget(Dialog& dialog) : DialogHost(dialog) {
     installFontSubstitutions();
     // A move without the button must reach the dialog too: it ends a drag whose release was lost.
     setMouseTracking(true);
 }
 
-DialogHost* DialogHost::owning(QWidget* widget) {
+DialogWidget* DialogWidget::owning(QWidget* widget) {
     for (; widget; widget = widget->parentWidget())
-        if (auto* host = qobject_cast<DialogHost*>(widget))
+        if (auto* host = qobject_cast<DialogWidget*>(widget))
             return host;
     return nullptr;
 }
 
-void DialogHost::create(QWidget* parent) {
+void DialogWidget::createWindow(Control parentControl) {
     m_created = true;
-    const DialogTemplate& dialogTemplate = m_dialog.dialogTemplate();
+    QWidget* parent = widgetOf(parentControl);
+    const DialogTemplate& dialogTemplate = this->dialogTemplate();
     setParent(parent, parent ? Qt::Widget : Qt::Window);
     // A child dialog waits, hidden, until its owner shows it.
     if (parent)
         hide();
-    m_dialog.onCreate();
+    onCreate();
     const QFont font = templateFont(dialogTemplate.font);
     setFont(font);
     const DialogUnits units(font);
@@ -101,34 +100,32 @@ void DialogHost::create(QWidget* parent) {
             widget->resize(widget->width(), widget->sizeHint().height());
         }
         if (growsToItsText(control))
-            fitToText(*static_cast<QLabel*>(widget));
+            fitToText(*static_cast<QLabel*>(widget), control);
         if (control.kind == ControlKind::StaticIcon)
             widget->resize(qSize(standardIconSize()));
         widget->setFocusPolicy(has(control.styles, style::tabStop) ? Qt::StrongFocus : Qt::NoFocus);
         widget->setEnabled(!has(control.styles, style::disabled));
         widget->setVisible(has(control.styles, style::visible));
-        m_controlsInOrder.push_back(widget);
         if (control.id != -1)
             m_controls.emplace(control.id, widget);
         if (control.buddyId != 0)
             captions.emplace_back(static_cast<QLabel*>(widget), control.buddyId);
     }
     for (const auto& [caption, buddyId] : captions)
-        caption->setBuddy(this->control(buddyId));
+        caption->setBuddy(m_controls.at(buddyId));
 
     watchKeysOf(this);
-    if (m_dialog.onInitDialog())
-        takeFocus();
+    if (onInitDialog())
+        dialog().takeFocus();
 }
 
-QWidget* DialogHost::makeControl(const ControlTemplate& control) {
+QWidget* DialogWidget::makeControl(const ControlTemplate& control) {
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this,
-                [this, id = control.id] { m_dialog.onCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { onCommand(id); });
         return button;
     }
     case ControlKind::ComboBox:
@@ -155,21 +152,22 @@ QWidget* DialogHost::makeControl(const ControlTemplate& control) {
         auto* tabs = new TabControlWidget(this);
         const int id = control.id;
         connect(tabs, &TabControlWidget::selectionChanging, this,
-                [this, id] { m_dialog.onTabSelectionChanging(id); });
+                [this, id] { onTabSelectionChanging(id); });
         connect(tabs, &TabControlWidget::selectionChanged, this,
-                [this, id] { m_dialog.onTabSelectionChanged(id); });
+                [this, id] { onTabSelectionChanged(id); });
         return tabs;
     }
     }
     return nullptr;
 }
 
-int DialogHost::runModal() {
-    if (!m_created)
-        create(nullptr);
+void DialogWidget::showCentred() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     move(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
     show();
+}
+
+int DialogWidget::waitForEnd() {
     QEventLoop run;
     m_modalRun = &run;
     const int result = run.exec(QEventLoop::DialogExec);
@@ -177,67 +175,106 @@ int DialogHost::runModal() {
     return result;
 }
 
-void DialogHost::endModal(int result) {
+void DialogWidget::endModal(int result) {
     hide();
     if (m_modalRun)
         m_modalRun->exit(result);
 }
 
-QWidget* DialogHost::control(int id) const {
+Control DialogWidget::control(int id) const {
     const auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second;
+    return controlOf(found == m_controls.end() ? nullptr : found->second);
 }
 
-void DialogHost::takeFocus() {
-    for (QWidget* widget : m_controlsInOrder) {
-        if (widget->focusPolicy() != Qt::NoFocus && widget->isEnabled()) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+Control DialogWidget::windowControl() const {
+    return controlOf(const_cast<DialogWidget*>(this));
+}
+
+// Tab focus, so that a line edit's text comes selected.
+void DialogWidget::focusAsByTab(Control control) {
+    widgetOf(control)->setFocus(Qt::TabFocusReason);
+}
+
+void DialogWidget::focusWindow() {
     setFocus(Qt::OtherFocusReason);
 }
 
-bool DialogHost::eventFilter(QObject* watched, QEvent* event) {
+void DialogWidget::setColourKey(Colour key) {
+    m_layered.setColourKey(QColor(key.red, key.green, key.blue));
+}
+
+void DialogWidget::setRoundRectRegion(Rect rect, Size ellipse) {
+    m_layered.setRoundRectRegion(QRect(rect.left, rect.top, rect.width, rect.height),
+                                 QSize(ellipse.width, ellipse.height));
+}
+
+void DialogWidget::colourControlsBlackOnWhite() {
+    colourPageControls(*this);
+}
+
+bool DialogWidget::startSystemMove() {
+    // Where a program may not place its own window, the compositor moves it interactively.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    return windowHandle()->startSystemMove();
+}
+
+void DialogWidget::moveWindow(Rect screenRect) {
+    move(screenRect.left, screenRect.top);
+}
+
+QWidget& widgetOf(const Dialog& dialog) {
+    return static_cast<DialogWidget&>(dialog.host());
+}
+
+std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
+    return std::make_unique<DialogWidget>(dialog);
+}
+
+int waitForEnd(DialogHost& host) {
+    return static_cast<DialogWidget&>(host).waitForEnd();
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        m_dialog.preTranslateKeyDown(keyOf(static_cast<QKeyEvent&>(*event))))
+        preTranslateKeyDown(keyOf(static_cast<QKeyEvent&>(*event))))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void DialogHost::watchKeysOf(QWidget* widget) {
+void DialogWidget::watchKeysOf(QWidget* widget) {
     widget->installEventFilter(this);
     for (QWidget* child : widget->findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
-void DialogHost::closeEvent(QCloseEvent* event) {
+void DialogWidget::closeEvent(QCloseEvent* event) {
     // Closing is the Cancel command's business: it decides what happens to the window.
     event->ignore();
-    m_dialog.onCancel();
+    onCancel();
 }
 
-void DialogHost::paintEvent(QPaintEvent*) {
+void DialogWidget::paintEvent(QPaintEvent*) {
     QPainter qPainter(this);
     NativePainter native{qPainter, &m_layered};
     m_layered.beginPaint(qPainter);
     Painter painter(native);
-    m_dialog.onPaint(painter);
+    onPaint(painter);
     m_layered.endPaint(qPainter);
 }
 
-void DialogHost::mousePressEvent(QMouseEvent* event) {
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_dialog.onLeftButtonDown(positionOf(*event));
+        onLeftButtonDown(positionOf(*event));
 }
 
-void DialogHost::mouseMoveEvent(QMouseEvent* event) {
-    m_dialog.onPointerMove(positionOf(*event), event->buttons().testFlag(Qt::LeftButton));
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) {
+    onPointerMove(positionOf(*event), event->buttons().testFlag(Qt::LeftButton));
 }
 
-void DialogHost::mouseReleaseEvent(QMouseEvent* event) {
+void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_dialog.onLeftButtonUp(positionOf(*event));
+        onLeftButtonUp(positionOf(*event));
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
-#include "pages/model/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "pages/model/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
-namespace model {
+namespace numbers {
 namespace {
 
 // The 17 significant digits of glibc's "%.16e", before the cut at the wanted decimals.
@@ -99,4 +99,4 @@ std::string formatSignificant(double value, int digits) {
     return text;
 }
 
-} // namespace model
+} // namespace numbers

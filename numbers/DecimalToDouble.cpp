@@ -1,4 +1,4 @@
-#include "pages/model/DecimalToDouble.h"
+#include "numbers/DecimalToDouble.h"
 
 // Tells by __cpp_lib_to_chars whether from_chars reads doubles.
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <string>
 #endif
 
-namespace model::decimal {
+namespace numbers::decimal {
 
 #if defined(__cpp_lib_to_chars)
 
@@ -39,4 +39,4 @@ std::optional<double> toDouble(std::string_view text) {
 #error "Reading a double needs std::from_chars or musl's strtod: other strtods follow the locale"
 #endif
 
-} // namespace model::decimal
+} // namespace numbers::decimal

@@ -4,7 +4,7 @@
 
 // Exact decimal digits of a double and their rounding, so that formatting never depends on
 // the C library's printf.
-namespace model::decimal {
+namespace numbers::decimal {
 
 // value = d[0].d[1]d[2]... × 10^exponent, with no leading and no trailing zero digit.
 // Zero has no digits.
@@ -26,4 +26,4 @@ Digits roundedDigits(double value, int significant);
 // goes up by one when the first dropped digit is 5 or more.
 void roundHalfUpAtDecimals(Digits& digits, int decimals);
 
-} // namespace model::decimal
+} // namespace numbers::decimal

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace model {
+namespace numbers {
 
 // The number at the start of a text: blanks, an optional sign, decimal digits with at most
 // one ".", and an optional exponent introduced by e, E, d or D. Anything after it is ignored.
@@ -18,4 +18,4 @@ inline double leadingNumber(std::string_view text) {
     return scanLeadingNumber(text).value;
 }
 
-} // namespace model
+} // namespace numbers

@@ -5,7 +5,7 @@
 
 // A double's bit pattern and back, without std::bit_cast, which not every standard library the
 // model is built with has.
-namespace model {
+namespace numbers {
 
 static_assert(sizeof(double) == sizeof(std::uint64_t));
 
@@ -21,4 +21,4 @@ inline double doubleOf(std::uint64_t bits) {
     return value;
 }
 
-} // namespace model
+} // namespace numbers

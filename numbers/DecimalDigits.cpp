@@ -1,12 +1,12 @@
-#include "pages/model/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-#include "pages/model/DoubleBits.h"
+#include "numbers/DoubleBits.h"
 
-namespace model::decimal {
+namespace numbers::decimal {
 namespace {
 
 constexpr std::array<char, 200> digitPairs = [] {
@@ -197,4 +197,4 @@ void roundHalfUpAtDecimals(Digits& digits, int decimals) {
     truncate(digits, kept, digits.digit[kept] >= '5');
 }
 
-} // namespace model::decimal
+} // namespace numbers::decimal
