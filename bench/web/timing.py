@@ -26,7 +26,7 @@ import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent.parent / "tests/ui/behaviour/web"))
+sys.path.insert(0, str(HERE.parent.parent / "tests/behaviour/web"))
 sys.path.insert(0, str(HERE.parent.parent / "tests/web"))
 import devtools  # noqa: E402
 import site_page  # noqa: E402

@@ -19,7 +19,7 @@
 #include "platform/qt/ComboBoxWidget.h"
 #include "platform/qt/EmbeddedFace.h"
 #include "tests/ui/MainWindowFixture.h"
-#include "tests/ui/behaviour/qt/UserActions.h"
+#include "tests/behaviour/qt/UserActions.h"
 
 namespace {
 
