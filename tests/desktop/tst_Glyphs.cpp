@@ -18,7 +18,7 @@
 
 #include "platform/qt/ComboBoxWidget.h"
 #include "platform/qt/EmbeddedFace.h"
-#include "tests/ui/MainWindowFixture.h"
+#include "tests/qt/MainWindowFixture.h"
 #include "tests/behaviour/qt/UserActions.h"
 
 namespace {
