@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1
 driver=$2
 shots=${3:+$(realpath -m "$3")}
-source "$(dirname "$0")/wine-session.sh"
+source "$(dirname "$0")/../wine-session.sh"
 
 [ -z "$shots" ] || mkdir -p "$shots"
 coproc driver_run {

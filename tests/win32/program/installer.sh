@@ -8,7 +8,7 @@ set -euo pipefail
 
 installer=$1
 program=$2
-source "$(dirname "$0")/wine-session.sh"
+source "$(dirname "$0")/../wine-session.sh"
 
 folder="$WINEPREFIX/drive_c/Program Files/VelkCalc"
 entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/VelkCalc/VelkCalc.lnk"
