@@ -12,7 +12,7 @@ import threading
 import time
 import unittest
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "behaviour" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 import devtools  # noqa: E402
 
 # Key, code and Windows virtual key of the keys the checks press.
