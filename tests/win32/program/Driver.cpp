@@ -16,6 +16,7 @@
 
 #include "RemoteProgram.h"
 #include "UserInput.h"
+#include "platform/win32/Utf8.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ constexpr const wchar_t* messageBoxClass = L"#32770";
 constexpr const wchar_t* menuClass = L"#32768";
 // The message box's text is the static control with this id.
 constexpr int messageTextId = 0xFFFF;
-
-std::string narrow(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
-                        nullptr, nullptr);
-    return result;
-}
 
 bool waitFor(const std::function<bool()>& condition, DWORD milliseconds = deadline) {
     const ULONGLONG end = GetTickCount64() + milliseconds;
@@ -80,8 +70,8 @@ private:
 
     void expectText(HWND control, const std::wstring& expected, const std::string& what) {
         const bool shown = waitFor([&] { return textOf(control) == expected; });
-        check(shown, what + " shows \"" + narrow(expected) + "\"",
-              shown ? "" : "it shows \"" + narrow(textOf(control)) + "\"");
+        check(shown, what + " shows \"" + platform::toUtf8(expected) + "\"",
+              shown ? "" : "it shows \"" + platform::toUtf8(textOf(control)) + "\"");
     }
 
     void expectSelection(HWND comboBox, LRESULT expected, const std::string& what) {
@@ -155,12 +145,12 @@ private:
             box = boxes.empty() ? nullptr : boxes.front();
             return box != nullptr;
         });
-        check(shown, "a message box shows \"" + narrow(text) + "\"");
+        check(shown, "a message box shows \"" + platform::toUtf8(text) + "\"");
         if (!shown)
             return;
         const std::wstring title = textOf(box);
-        check(title == caption, "its caption is \"" + narrow(caption) + "\"",
-              "it is \"" + narrow(title) + "\"");
+        check(title == caption, "its caption is \"" + platform::toUtf8(caption) + "\"",
+              "it is \"" + platform::toUtf8(title) + "\"");
         expectText(GetDlgItem(box, messageTextId), text, "its text");
         screenshot(shot);
         input::pressKey(VK_RETURN);
