@@ -2,14 +2,15 @@
 
 #include "PageCase.h"
 #include "Rows.h"
-#include "pages/TriAngle.h"
 #include "numbers/LeadingNumber.h"
+#include "pages/TriAngle.h"
 
 namespace behaviour {
 namespace {
 
 using Strings = std::vector<std::string>;
 
+// Escape, and the message that only one box may be the result: EveryPageCases.cpp.
 class CoveragePage : public PageCase<TriAngle> {
 protected:
     std::vector<BoxState> allBoxes() {
@@ -101,25 +102,6 @@ TEST_F(CoveragePage, SecondCalculateGivesTheSameSize) {
     driver().click(control("calculateButton"));
     driver().click(control("calculateButton"));
     EXPECT_EQ(box("maxSizeBox").text(), "0.28");
-}
-
-TEST_F(CoveragePage, OnlyOneResultChangesNothing) {
-    enter({"fovBox#0", "targetDistanceBox#0", "maxSizeBox#2"});
-    const auto before = allBoxes();
-    driver().pressKey(control("maxSizeBox"), Key::KeypadEnter);
-    ASSERT_EQ(messageTexts(), Strings{"Only one result！"});
-    EXPECT_EQ(driver().messages().front().caption, "Attention");
-    EXPECT_EQ(driver().messages().front().icon, MessageIcon::Warning);
-    EXPECT_EQ(allBoxes(), before);
-}
-
-TEST_F(CoveragePage, EscapeDoesNothing) {
-    const auto before = allBoxes();
-    for (const char* name : {"fovBox", "targetDistanceBox", "maxSizeBox", "calculateButton"})
-        driver().pressKey(control(name), Key::Escape);
-    EXPECT_EQ(allBoxes(), before);
-    EXPECT_TRUE(driver().isShown(page().window()));
-    EXPECT_EQ(messageTexts(), Strings{});
 }
 
 } // namespace

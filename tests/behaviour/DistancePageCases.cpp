@@ -9,6 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// Escape, and the message that only one box may be the result: EveryPageCases.cpp.
 class DistancePage : public PageCase<DlgDistance> {
 protected:
     std::vector<BoxState> allBoxes() {
@@ -95,18 +96,6 @@ TEST_F(DistancePage, AllPresetsOverwriteTheDistance) {
     driver().chooseItem(box("distanceBox"), 3);
     clickCalculate();
     EXPECT_EQ(box("distanceBox").text(), "0.314");
-}
-
-TEST_F(DistancePage, TwoResultsShowTheMessageAndChangeNothing) {
-    driver().chooseItem(box("pixelsBox"), 0);
-    driver().typeOver(control("lengthField"), "3");
-    const auto before = allBoxes();
-    clickCalculate();
-    ASSERT_EQ(messageTexts(), Strings{"Only one result！"});
-    EXPECT_EQ(driver().messages().front().caption, "Attention");
-    EXPECT_EQ(driver().messages().front().icon, MessageIcon::Warning);
-    EXPECT_EQ(allBoxes(), before);
-    EXPECT_EQ(control("lengthField").text(), "3");
 }
 
 using DistanceRefusal = WithRows<DistancePage, RefusalRow>;
@@ -264,16 +253,6 @@ TEST_F(DistancePage, AcceptedNumbersAreWrittenBackNormalised) {
     EXPECT_EQ(messageTexts(), Strings{});
     EXPECT_EQ(control("lengthField").text(), "2.5");
     EXPECT_EQ(control("widthField").text(), "3");
-}
-
-TEST_F(DistancePage, EscapeDoesNothing) {
-    const auto before = allBoxes();
-    for (const char* name :
-         {"focalLengthBox", "lengthField", "calculateButton", "getFeatureSizeButton"})
-        driver().pressKey(control(name), Key::Escape);
-    EXPECT_EQ(allBoxes(), before);
-    EXPECT_TRUE(driver().isShown(page().window()));
-    EXPECT_EQ(messageTexts(), Strings{});
 }
 
 // A text the pixel pitch box refuses leaves the distance at "Result".

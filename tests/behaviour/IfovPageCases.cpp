@@ -9,6 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// Escape, and the message that only one box may be the result: EveryPageCases.cpp.
 class IfovPage : public PageCase<DlgIFOV> {
 protected:
     std::vector<BoxState> allBoxes() {
@@ -156,16 +157,6 @@ TEST_F(IfovPage, InfinityWrittenIsRefusedAtTheNextCalculation) {
     expectRefused("fovBox");
     expectIfov("inf");
     EXPECT_EQ(stateOf(box("pixelPitchBox")), (BoxState{0, "Result"}));
-}
-
-TEST_F(IfovPage, OnlyOneResultChangesNothing) {
-    driver().chooseItem(box("pixelPitchBox"), 0);
-    const auto before = allBoxes();
-    driver().click(control("calculateButton"));
-    ASSERT_EQ(messageTexts(), Strings{"Only one result！"});
-    EXPECT_EQ(driver().messages().front().caption, "Attention");
-    EXPECT_EQ(allBoxes(), before);
-    EXPECT_EQ(control("constantField").text(), "17.45");
 }
 
 TEST_F(IfovPage, UserCannotChangeTheIfovBoxesNorTheConstant) {

@@ -41,17 +41,17 @@ protected:
         return boxes;
     }
 
-    // A short script of box entries: "box#2" chooses item 2 of the box named box, and
-    // "box=text" types the text over it.
+    // A short script of entries: "box#2" chooses item 2 of the box named box, and
+    // "name=text" types the text over the box or field named name.
     void enter(const std::vector<std::string>& entries) {
         for (const std::string& entry : entries) {
             const std::size_t split = entry.find_first_of("#=");
             ASSERT_NE(split, std::string::npos) << "bad entry " << entry;
-            const platform::ComboBox entered = box(entry.substr(0, split));
+            const std::string name = entry.substr(0, split);
             if (entry[split] == '#')
-                driver().chooseItem(entered, std::stoi(entry.substr(split + 1)));
+                driver().chooseItem(box(name), std::stoi(entry.substr(split + 1)));
             else
-                driver().typeOver(entered, entry.substr(split + 1));
+                driver().typeOver(control(name), entry.substr(split + 1));
         }
     }
 
