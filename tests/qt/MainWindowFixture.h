@@ -28,7 +28,6 @@ public:
     }
     QTabBar& tabStrip() { return tabControl().tabBar(); }
     QPushButton& closeButton() { return *found<QPushButton>("closeButton"); }
-    bool closeButtonHovered() const { return m_window.closeButton().hovered(); }
 
     // In tab order.
     std::array<QWidget*, CVelkCalcDlg::pageCount> pages() {

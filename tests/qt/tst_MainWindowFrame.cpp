@@ -44,6 +44,15 @@ private:
         return window().grab(fixture().closeButton().geometry()).toImage();
     }
 
+    // The raised edge that the close button shows while the pointer is over it.
+    bool closeButtonRaised() {
+        const QPushButton& button = fixture().closeButton();
+        const QImage shown = closeButtonAsShown();
+        return colourAt(shown, {0, 0}) == button.palette().color(QPalette::Light).name() &&
+               colourAt(shown, {button.width() - 1, button.height() - 1}) ==
+                   button.palette().color(QPalette::Dark).name();
+    }
+
     // What the window paints itself, without its controls.
     QImage ownPainting() {
         QImage image(window().size(), QImage::Format_ARGB32);
@@ -209,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(colourAt(rest, bottomRight), body);
 
         hover(button);
-        QVERIFY(fixture().closeButtonHovered());
+        QVERIFY(closeButtonRaised());
         const QImage hovered = closeButtonAsShown();
         QCOMPARE(colourAt(hovered, topLeft), highlight);
         QCOMPARE(colourAt(hovered, bottomRight), shadow);
@@ -249,12 +258,12 @@ private Q_SLOTS:
         QPushButton& button = fixture().closeButton();
         button.setFocus();
         hover(button);
-        QVERIFY(fixture().closeButtonHovered());
+        QVERIFY(closeButtonRaised());
         if (byLeaving)
             QTest::mouseMove(&window(), bodyPoint());
         else
             fixture().dialog().page(0).takeFocus();
-        QVERIFY(!fixture().closeButtonHovered());
+        QVERIFY(!closeButtonRaised());
     }
 
     void noHoverWhenEnteredWithTheButtonHeld() {
@@ -266,7 +275,7 @@ private Q_SLOTS:
         const QPoint centre = button.rect().center();
         QEnterEvent enter(centre, button.mapTo(&window(), centre), button.mapToGlobal(centre));
         QApplication::sendEvent(&button, &enter);
-        QVERIFY(!fixture().closeButtonHovered());
+        QVERIFY(!closeButtonRaised());
         QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, onStrip);
     }
 
