@@ -77,7 +77,8 @@ public:
     virtual std::string selectedText(platform::Control field) = 0;
     // The most characters (UTF-16 code units) that the field takes.
     virtual int lengthLimit(platform::Control field) = 0;
-    virtual std::string tabText(platform::TabControl tabs, int index) = 0;
+    // Every tab's text, in tab order.
+    virtual std::vector<std::string> tabTexts(platform::TabControl tabs) = 0;
     virtual platform::Control parent(platform::Control control) = 0;
     // In the parent's client coordinates; a top-level window's on the screen.
     virtual platform::Rect geometry(platform::Control control) = 0;

@@ -57,10 +57,8 @@ private:
 
 TEST_F(MainWindow, StartsOnTheDistancePageWithEveryPageInitialised) {
     ASSERT_TRUE(driver().show(window()));
-    Strings tabs;
-    for (int i = 0; i < tabControl().count(); ++i)
-        tabs.push_back(driver().tabText(tabControl(), i));
-    EXPECT_EQ(tabs, (Strings{"Distance", "IFOV and FOV", "Triangular Theorem", "About"}));
+    EXPECT_EQ(driver().tabTexts(tabControl()),
+              (Strings{"Distance", "IFOV and FOV", "Triangular Theorem", "About"}));
     EXPECT_EQ(tabControl().currentIndex(), 0);
     EXPECT_EQ(shownPages(), "1000");
     EXPECT_EQ(nameOf(page(0), driver().focused()), "calculateButton");

@@ -187,11 +187,12 @@ int QtDriver::lengthLimit(platform::Control field) {
     return editOf(field).maxLength();
 }
 
-std::string QtDriver::tabText(platform::TabControl tabs, int index) {
-    return static_cast<platform::TabControlWidget&>(widget(tabs))
-        .tabBar()
-        .tabText(index)
-        .toStdString();
+std::vector<std::string> QtDriver::tabTexts(platform::TabControl tabs) {
+    const QTabBar& bar = static_cast<platform::TabControlWidget&>(widget(tabs)).tabBar();
+    std::vector<std::string> texts;
+    for (int i = 0; i < bar.count(); ++i)
+        texts.push_back(bar.tabText(i).toStdString());
+    return texts;
 }
 
 platform::Control QtDriver::parent(platform::Control control) {

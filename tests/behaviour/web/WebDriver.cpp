@@ -316,8 +316,12 @@ int WebDriver::lengthLimit(platform::Control field) {
     return limit < 0 ? INT_MAX : limit;
 }
 
-std::string WebDriver::tabText(platform::TabControl tabs, int index) {
-    return itemOf(elementOf(tabs), "tab", index)["textContent"].as<std::string>();
+std::vector<std::string> WebDriver::tabTexts(platform::TabControl tabs) {
+    const val items = elementOf(tabs).call<val>("querySelectorAll", std::string("[role=tab]"));
+    std::vector<std::string> texts;
+    for (int i = 0; i < items["length"].as<int>(); ++i)
+        texts.push_back(items[i]["textContent"].as<std::string>());
+    return texts;
 }
 
 platform::Control WebDriver::parent(platform::Control control) {

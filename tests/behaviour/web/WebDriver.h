@@ -37,7 +37,7 @@ public:
     bool isListShown(platform::ComboBox box) override;
     std::string selectedText(platform::Control field) override;
     int lengthLimit(platform::Control field) override;
-    std::string tabText(platform::TabControl tabs, int index) override;
+    std::vector<std::string> tabTexts(platform::TabControl tabs) override;
     platform::Control parent(platform::Control control) override;
     platform::Rect geometry(platform::Control control) override;
     std::vector<platform::Rect> placesOfShownChildren(platform::Control control) override;

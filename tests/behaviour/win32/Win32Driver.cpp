@@ -287,15 +287,21 @@ int Win32Driver::lengthLimit(platform::Control field) {
     return static_cast<int>(std::min<unsigned long long>(limit, INT_MAX));
 }
 
-std::string Win32Driver::tabText(platform::TabControl tabs, int index) {
-    wchar_t text[256] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = static_cast<int>(std::size(text));
-    SendMessageW(hwndOf(tabs), TCM_GETITEMW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&item));
-    return platform::toUtf8(item.pszText);
+std::vector<std::string> Win32Driver::tabTexts(platform::TabControl tabs) {
+    const HWND control = hwndOf(tabs);
+    std::vector<std::string> texts;
+    const auto count = SendMessageW(control, TCM_GETITEMCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        wchar_t text[256] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = static_cast<int>(std::size(text));
+        SendMessageW(control, TCM_GETITEMW, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&item));
+        texts.push_back(platform::toUtf8(item.pszText));
+    }
+    return texts;
 }
 
 platform::Control Win32Driver::parent(platform::Control control) {
