@@ -14,8 +14,6 @@ public:
     void setIcon(platform::IconId icon);
     void setTooltipText(std::string_view text);
 
-    bool hovered() const { return m_hovered; }
-
 protected:
     void draw(platform::Painter& painter, const State& state) override;
     void onPointerEnter(bool leftButtonHeld) override;

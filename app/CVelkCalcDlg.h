@@ -33,8 +33,6 @@ public:
 
     // In tab order.
     platform::Dialog& page(int index) const { return *m_pages.at(static_cast<std::size_t>(index)); }
-    const CButtonST& closeButton() const { return m_closeButton; }
-    const BodyDrag& drag() const { return m_drag; }
 
 protected:
     void onCreate() override;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser's program and its tests with Emscripten (the web preset, in build/web) and
 # runs them: the model's tests and the fuzz corpora's replay under Node, the behaviour cases and
-# the random-use run in headless Chromium, which tests/ui/behaviour/web/harness.py drives with
+# the random-use run in headless Chromium, which tests/behaviour/web/harness.py drives with
 # real input through the DevTools protocol. Further arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."

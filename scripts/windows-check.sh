@@ -10,6 +10,6 @@ source scripts/packaging/common.sh
 scripts/install-deps.sh wine wine64 libz-mingw-w64 xvfb imagemagick
 build=build/mingw-app
 scripts/windows-build.sh "$build"
-tests/windows/program.sh "$build/app/velkcalc.exe" "$build/tests/windows/velkcalc_driver.exe" "$@"
+tests/win32/program/program.sh "$build/app/velkcalc.exe" "$build/tests/win32/program/velkcalc_driver.exe" "$@"
 version=$(project_version "$build")
-tests/windows/installer.sh "$build/velkcalc-$version-win64.exe" "$build/app/velkcalc.exe"
+tests/win32/program/installer.sh "$build/velkcalc-$version-win64.exe" "$build/app/velkcalc.exe"

@@ -13,7 +13,7 @@ rounds=$4
 
 work=$(mktemp -d)
 trap 'wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$(dirname "$0")/../../tests/windows/wine-prefix.sh"
+source "$(dirname "$0")/../../tests/win32/wine-prefix.sh"
 start_wine_prefix "$work/prefix"
 
 # The probe times the launch of one command; a script that execs Wine keeps the process id.

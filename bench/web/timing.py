@@ -26,8 +26,8 @@ import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent.parent / "tests/ui/behaviour/web"))
-sys.path.insert(0, str(HERE.parent.parent / "tests/web"))
+sys.path.insert(0, str(HERE.parent.parent / "tests/behaviour/web"))
+sys.path.insert(0, str(HERE.parent.parent / "tests/behaviour/web/site"))
 import devtools  # noqa: E402
 import site_page  # noqa: E402
 import static_window  # noqa: E402

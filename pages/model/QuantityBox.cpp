@@ -33,13 +33,4 @@ void QuantityBox::choose(int item) {
     m_selection = item;
 }
 
-void QuantityBox::type(std::string text) {
-    m_selection = noSelection;
-    m_text = std::move(text);
-}
-
-void QuantityBox::writeResult(std::string text) {
-    type(std::move(text));
-}
-
 } // namespace model

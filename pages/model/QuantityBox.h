@@ -29,11 +29,9 @@ public:
     bool holdsNumber() const;
     double value() const;
 
-    void choose(int item);
-    void type(std::string text);
-    void writeResult(std::string text);
-
 private:
+    void choose(int item);
+
     std::vector<std::string> m_items{resultText};
     int m_selection = noSelection;
     std::string m_text;

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "$1")
 # A persistent server, with Wine's own services started once, spares each of the many test
 # processes a fresh and slow Wine start.
-source "$root/tests/windows/wine-prefix.sh"
+source "$root/tests/win32/wine-prefix.sh"
 trap 'wineserver --kill' EXIT
 start_wine_prefix "$build/wine"
 

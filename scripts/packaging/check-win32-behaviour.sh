@@ -13,7 +13,7 @@ build=$(realpath -m "$1")
 "$root/scripts/windows-configure.sh" "$build"
 cmake --build "$build" --target tst_Behaviour tst_RandomUse tst_RoundRectShape tst_ScreenReaderNames
 
-source "$root/tests/windows/wine-session.sh"
+source "$root/tests/win32/wine-session.sh"
 ctest --test-dir "$build" -R '^ui\.' --output-on-failure
 # ctest keeps a passing test's output in its log only: the random-use run's count and seed.
 grep -h '^random use:' "$build/Testing/Temporary/LastTest.log" | tr -d '\r'

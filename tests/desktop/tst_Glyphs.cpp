@@ -18,8 +18,8 @@
 
 #include "platform/qt/ComboBoxWidget.h"
 #include "platform/qt/EmbeddedFace.h"
-#include "tests/ui/MainWindowFixture.h"
-#include "tests/ui/behaviour/qt/UserActions.h"
+#include "tests/qt/MainWindowFixture.h"
+#include "tests/behaviour/qt/UserActions.h"
 
 namespace {
 

@@ -37,12 +37,22 @@ inline Change typed(std::size_t box, std::string text) {
     return {box, model::QuantityBox::noSelection, std::move(text)};
 }
 
+// The box as a view reads it back once the user chose the item.
+inline model::QuantityBox withChoice(const model::QuantityBox& box, int item) {
+    return model::QuantityBox::shown(box.items(), item,
+                                     box.items().at(static_cast<std::size_t>(item)));
+}
+
+// The box as a view reads it back once the text was typed or written into it: no item selected.
+inline model::QuantityBox withText(const model::QuantityBox& box, std::string text) {
+    return model::QuantityBox::shown(box.items(), model::QuantityBox::noSelection, std::move(text));
+}
+
 inline void applyChanges(std::span<model::QuantityBox> boxes, const std::vector<Change>& changes) {
     for (const Change& change : changes) {
-        if (change.item == model::QuantityBox::noSelection)
-            boxes[change.box].type(change.typed);
-        else
-            boxes[change.box].choose(change.item);
+        model::QuantityBox& box = boxes[change.box];
+        box = change.item == model::QuantityBox::noSelection ? withText(box, change.typed)
+                                                             : withChoice(box, change.item);
     }
 }
 
@@ -51,7 +61,7 @@ inline void applyWrites(std::span<model::QuantityBox> boxes,
                         const model::Calculation& calculation) {
     for (const auto& step : calculation.steps) {
         for (const model::ResultWrite& write : step)
-            boxes[write.box].writeResult(write.text);
+            boxes[write.box] = withText(boxes[write.box], write.text);
     }
 }
 

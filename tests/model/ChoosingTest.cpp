@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CalculationSupport.h"
 #include "pages/model/Calculation.h"
 
 namespace {
@@ -33,9 +34,9 @@ TEST_P(Choosing, FindsTheOneBoxAtResult) {
     const ChoosingCase& row = GetParam();
     std::vector<QuantityBox> boxes(4, QuantityBox({"1", "2"}, 1));
     for (const std::size_t box : row.atResult)
-        boxes[box].choose(QuantityBox::resultItem);
+        boxes[box] = support::withChoice(boxes[box], QuantityBox::resultItem);
     for (const std::size_t box : row.showingResultWord)
-        boxes[box].type(QuantityBox::resultText);
+        boxes[box] = support::withText(boxes[box], QuantityBox::resultText);
     EXPECT_EQ(model::chooseUnknown(boxes, examinationOrder, defaultUnknown).unknown, row.unknown);
 }
 

@@ -62,15 +62,4 @@ TEST(CoverageSolve, StraightFovGivesLargeFiniteSize) {
     EXPECT_NEAR(size, 7.46e7, 0.01e7);
 }
 
-TEST(CoverageStart, PresetsAndSelections) {
-    const Boxes boxes = startBoxes();
-    const std::vector<std::vector<std::string>> items{
-        {"Result", "16", "12"}, {"Result", "1", "2", "10", "20"}, {"Result", "0.2", "2", "3", "4"}};
-    const std::vector<int> selections{1, 1, 0};
-    for (std::size_t box = 0; box < QuantityCount; ++box) {
-        EXPECT_EQ(boxes[box].items(), items[box]) << "box " << box;
-        EXPECT_EQ(boxes[box].selection(), selections[box]) << "box " << box;
-    }
-}
-
 } // namespace

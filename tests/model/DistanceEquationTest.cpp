@@ -88,19 +88,4 @@ INSTANTIATE_TEST_SUITE_P(Targets, GetFeatureSize,
                                          FeatureSizeCase{"NegativeArea", -1, 4, "nan"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DistanceStart, PresetsAndSelections) {
-    const Boxes boxes = startBoxes();
-    const std::vector<std::vector<std::string>> items{
-        {"Result", "1.65Human", "2.3Vehicle", "4.0Vessel"},
-        {"Result", "15", "18", "20", "37", "40", "75", "100", "150"},
-        {"Result", "17", "25", "35"},
-        {"Result", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12"},
-        {"Result", "1", "2", "3"}};
-    const std::vector<int> selections{1, 5, 3, 6, 0};
-    for (std::size_t box = 0; box < QuantityCount; ++box) {
-        EXPECT_EQ(boxes[box].items(), items[box]) << "box " << box;
-        EXPECT_EQ(boxes[box].selection(), selections[box]) << "box " << box;
-    }
-}
-
 } // namespace

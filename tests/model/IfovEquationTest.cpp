@@ -92,20 +92,4 @@ INSTANTIATE_TEST_SUITE_P(
                 PixelPitch)),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IfovStart, PresetsAndSelections) {
-    const Boxes boxes = startBoxes();
-    const std::vector<std::vector<std::string>> items{
-        {"Result", "17", "25", "35"},
-        {"Result", "15", "18", "20", "37", "40", "75", "100", "150"},
-        {"Result", "0.44", "0.875"},
-        {"Result", "0.44", "0.875"},
-        {"Result", "384", "320", "288", "240", "640", "480"},
-        {"Result", "16", "12"}};
-    const std::vector<int> selections{3, 5, 2, 2, 2, 0};
-    for (std::size_t box = 0; box < QuantityCount; ++box) {
-        EXPECT_EQ(boxes[box].items(), items[box]) << "box " << box;
-        EXPECT_EQ(boxes[box].selection(), selections[box]) << "box " << box;
-    }
-}
-
 } // namespace

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "CalculationSupport.h"
 #include "pages/model/QuantityBox.h"
 
 namespace {
 
 using model::QuantityBox;
+using support::withChoice;
+using support::withText;
 
 QuantityBox featureSizeAt(int item) {
     return QuantityBox({"1.65Human", "2.3Vehicle"}, item);
@@ -38,53 +41,28 @@ TEST_P(Box, ShowsSelectionTextAndValue) {
     EXPECT_DOUBLE_EQ(box.value(), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Box,
-                         testing::Values(BoxCase{"StartsOnPreset", [] { return featureSizeAt(1); },
-                                                 1, "1.65Human", false, 1.65},
-                                         BoxCase{"StartsAtResult", [] { return featureSizeAt(0); },
-                                                 0, "Result", true, 0},
-                                         BoxCase{"ChosenPreset",
-                                                 [] {
-                                                     QuantityBox box = featureSizeAt(0);
-                                                     box.choose(2);
-                                                     return box;
-                                                 },
-                                                 2, "2.3Vehicle", false, 2.3},
-                                         BoxCase{"ChosenResult",
-                                                 [] {
-                                                     QuantityBox box = featureSizeAt(1);
-                                                     box.choose(0);
-                                                     return box;
-                                                 },
-                                                 0, "Result", true, 0},
-                                         BoxCase{"TypedLeavesNoSelection",
-                                                 [] {
-                                                     QuantityBox box = featureSizeAt(0);
-                                                     box.type("12 m");
-                                                     return box;
-                                                 },
-                                                 QuantityBox::noSelection, "12 m", false, 12},
-                                         BoxCase{"TypedWordResultIsAGivenZero",
-                                                 [] {
-                                                     QuantityBox box = featureSizeAt(1);
-                                                     box.type("Result");
-                                                     return box;
-                                                 },
-                                                 QuantityBox::noSelection, "Result", false, 0},
-                                         BoxCase{"WrittenResultLeavesNoSelection",
-                                                 [] {
-                                                     QuantityBox box = featureSizeAt(0);
-                                                     box.writeResult("0.314");
-                                                     return box;
-                                                 },
-                                                 QuantityBox::noSelection, "0.314", false, 0.314},
-                                         BoxCase{
-                                             "SnapshotAtResultWhateverItsText",
-                                             [] {
-                                                 return QuantityBox::shown({"Result", "1"}, 0, "7");
-                                             },
-                                             0, "7", true, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, Box,
+    testing::Values(
+        BoxCase{"StartsOnPreset", [] { return featureSizeAt(1); }, 1, "1.65Human", false, 1.65},
+        BoxCase{"StartsOnLastPreset", [] { return featureSizeAt(2); }, 2, "2.3Vehicle", false, 2.3},
+        BoxCase{"StartsAtResult", [] { return featureSizeAt(0); }, 0, "Result", true, 0},
+        BoxCase{"ChosenPreset", [] { return withChoice(featureSizeAt(0), 2); }, 2, "2.3Vehicle",
+                false, 2.3},
+        BoxCase{"ChosenResult", [] { return withChoice(featureSizeAt(1), 0); }, 0, "Result", true,
+                0},
+        BoxCase{"TypedWithoutSelection", [] { return withText(featureSizeAt(0), "12 m"); },
+                QuantityBox::noSelection, "12 m", false, 12},
+        BoxCase{"TypedWordResultIsAGivenZero", [] { return withText(featureSizeAt(1), "Result"); },
+                QuantityBox::noSelection, "Result", false, 0},
+        BoxCase{"WrittenResultWithoutSelection", [] { return withText(featureSizeAt(0), "0.314"); },
+                QuantityBox::noSelection, "0.314", false, 0.314},
+        BoxCase{"SnapshotAtResultWhateverItsText",
+                [] {
+                    return QuantityBox::shown({"Result", "1"}, 0, "7");
+                },
+                0, "7", true, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoxItems, ResultComesFirstThenPresetsInGivenOrder) {
     EXPECT_EQ(QuantityBox({"3", "1", "2"}, 1).items(),
