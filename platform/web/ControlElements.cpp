@@ -59,8 +59,6 @@ std::unique_ptr<NativeControl> makeControlElements(const ControlTemplate& contro
         break;
     case ControlKind::ComboBox:
         native->element = ui.call<val>("createComboBox", container);
-        native->dropButton = native->element["vcCombo"]["button"];
-        native->list = native->element["vcCombo"]["list"];
         // The template's height includes the dropped list; the closed box is as high as its
         // font needs.
         height = -1;

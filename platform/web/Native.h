@@ -21,10 +21,6 @@ struct NativeControl {
     // field, drop button and list; for a tab control the box around its tab list, its pane and
     // the pages made as its children; for every other kind the element itself.
     emscripten::val frame;
-    // A combo box's drop button and its listbox (items role option, in order); undefined for
-    // the other kinds.
-    emscripten::val dropButton = emscripten::val::undefined();
-    emscripten::val list = emscripten::val::undefined();
     // The dialog whose template made the control, or whose window it is.
     Dialog* dialog = nullptr;
     // The template's id and name; a dialog's window has 0 and "dialog".

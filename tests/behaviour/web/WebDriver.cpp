@@ -34,6 +34,12 @@ bool exists(const val& value) {
     return !value.isUndefined() && !value.isNull();
 }
 
+// A combo box's listbox, as assistive tools find it: the one its field controls.
+val listOf(platform::Control box) {
+    return document().call<val>(
+        "getElementById", elementOf(box).call<val>("getAttribute", std::string("aria-controls")));
+}
+
 struct Box {
     double left;
     double top;
@@ -225,10 +231,11 @@ std::string WebDriver::keptOfPaste(std::string_view text) {
 
 void WebDriver::chooseItem(platform::ComboBox box, int index) {
     const platform::NativeControl& native = platform::nativeOf(box);
+    const val list = listOf(box);
     InputScript open;
-    perform(clickCentre(open, native.dropButton));
+    perform(clickCentre(open, native.frame.call<val>("querySelector", std::string("button"))));
     ASSERT_TRUE(isListShown(box)) << "the list does not open";
-    const val item = itemOf(native.list, "option", index);
+    const val item = itemOf(list, "option", index);
     ASSERT_TRUE(exists(item)) << "no item " << index;
     // Scrolled to the item, as a user does with the list's scroll bar.
     val where = val::object();
@@ -300,7 +307,7 @@ bool WebDriver::isEnabled(platform::Control control) {
 }
 
 bool WebDriver::isListShown(platform::ComboBox box) {
-    return rendered(platform::nativeOf(box).list);
+    return rendered(listOf(box));
 }
 
 std::string WebDriver::selectedText(platform::Control field) {
