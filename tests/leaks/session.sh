@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program under valgrind's memcheck in a private X server, driven from outside as a user
 # drives it: it starts, calculates on every page (results, a division by zero, Get Feature
-# size, "Only one result！" and the refused field's message), shows the About page and ends
-# on the close request a window manager sends. Memcheck's findings go to REPORT; the run fails
+# size, "Only one result！", the refused field's and the refused box's messages), shows the
+# About page and ends on the close request a window manager sends. Memcheck's findings go to REPORT; the run fails
 # when the program does not end with status 0, which memcheck turns into 99 for any error it
 # reports, leaks that the suppressions do not name among them.
 #
@@ -101,6 +101,10 @@ retype 0
 xdotool key Return shift+Tab
 to_result
 xdotool key Return
+# The FOV box holds the "inf" that the zero focal length gave: refused, and it takes the focus.
+answer_message "$program_name"
+retype 16
+xdotool key Return shift+Tab shift+Tab shift+Tab
 to_result
 xdotool key Tab
 to_result
