@@ -32,7 +32,7 @@ chmod +x "$program"
 # gone; the window has the keyboard again afterwards.
 answer_message() {
     local caption=$1 box end=$((SECONDS + deadline_seconds))
-    box=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
+    box=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name "^$caption\$" | head -1 || true)
     [ -n "$box" ] || fail "no message box \"$caption\""
     xdotool windowfocus --sync "$box" key Return
     while xdotool search --onlyvisible --name "^$caption\$" >/dev/null; do
