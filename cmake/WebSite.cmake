@@ -2,8 +2,6 @@
 # scripts, the program's script and WebAssembly, the face as WOFF2, the icons from their SVGs,
 # the web app manifest and the service worker that keeps every file for use offline; and
 # velkcalc-web.zip of that folder, for any static host.
-include(${PROJECT_SOURCE_DIR}/cmake/FontSubset.cmake)
-
 set(VELKCALC_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(web_sources ${PROJECT_SOURCE_DIR}/resources/web)
 set(site_files)
@@ -16,9 +14,28 @@ function(velkcalc_site_copy source target)
   set(site_files ${site_files} ${VELKCALC_SITE_DIR}/${target} PARENT_SCOPE)
 endfunction()
 
-foreach(file index.html velkcalc.css page.js manifest.webmanifest)
+foreach(file velkcalc.css page.js start.js manifest.webmanifest)
   velkcalc_site_copy(${web_sources}/${file} ${file})
 endforeach()
+
+# The page's modules (platform/web/page/ and the boundary's side written by the build), each
+# fetched as the page starts, not as the modules that import it are read.
+file(GLOB page_modules RELATIVE ${PROJECT_SOURCE_DIR}/platform/web/page
+  CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*.js)
+list(APPEND page_modules boundary.js)
+list(SORT page_modules)
+set(MODULE_PRELOADS "")
+foreach(module IN LISTS page_modules)
+  if(module STREQUAL "boundary.js")
+    velkcalc_site_copy(${VELKCALC_BOUNDARY_SCRIPT} page/${module})
+  else()
+    velkcalc_site_copy(${PROJECT_SOURCE_DIR}/platform/web/page/${module} page/${module})
+  endif()
+  string(APPEND MODULE_PRELOADS "<link rel=\"modulepreload\" href=\"page/${module}\">\n")
+endforeach()
+string(STRIP "${MODULE_PRELOADS}" MODULE_PRELOADS)
+configure_file(${web_sources}/index.html.in ${VELKCALC_SITE_DIR}/index.html @ONLY)
+list(APPEND site_files ${VELKCALC_SITE_DIR}/index.html)
 velkcalc_site_copy(${web_sources}/warning.svg icons/warning.svg)
 foreach(icon app close calculate)
   velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg icons/${icon}.svg)
@@ -26,10 +43,7 @@ endforeach()
 velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE.Apache-2.0
   fonts/LICENSE.Apache-2.0.txt)
 
-set(face ${VELKCALC_SITE_DIR}/fonts/VelkCalcSans.woff2)
-file(MAKE_DIRECTORY ${VELKCALC_SITE_DIR}/fonts)
-velkcalc_subset_face(${face} "VelkCalc Sans" ${VELKCALC_FACE_CODEPOINTS})
-list(APPEND site_files ${face})
+velkcalc_site_copy(${VELKCALC_FACE} fonts/VelkCalcSans.woff2)
 
 # The program: the script Emscripten writes and the WebAssembly beside it.
 foreach(file velkcalc.js velkcalc.wasm)
@@ -57,3 +71,4 @@ add_custom_command(OUTPUT ${zip}
   DEPENDS ${site_files} ${worker}
   VERBATIM)
 add_custom_target(velkcalc_site ALL DEPENDS ${site_files} ${worker} ${zip})
+add_dependencies(velkcalc_site velkcalc_web_generated)

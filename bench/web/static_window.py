@@ -32,6 +32,7 @@ def page(index, window):
     index = cut(index, '<meta http-equiv="Content-Security-Policy"', ">\n")
     index = cut(index, "<script ", "</script>\n")
     index = cut(index, '<link rel="preload" href="velkcalc.wasm"', ">\n")
+    index = cut(index, '<link rel="modulepreload"', ">\n")
     if "<body>\n" not in index:
         raise ValueError("the site's index.html has no <body>")
     return index.replace("<body>\n", "<body>\n" + window + "\n", 1)

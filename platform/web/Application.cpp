@@ -1,31 +1,18 @@
 #include "platform/Application.h"
 
-#include <emscripten.h>
-
-#include "platform/web/Ui.h"
+#include "platform/web/Boundary.h"
 
 namespace platform {
 
 struct ApplicationData {};
 
-namespace {
-
-// The face and the icons are in the page before the first dialog measures or draws with them.
-EM_ASYNC_JS(void, loadFaceAndIcons, (), {
-    const ui = Module['velkcalcUi'];
-    await ui.loadFace(12);
-    await ui.loadIcons([ 'app', 'close', 'calculate' ]);
-});
-
-} // namespace
-
-Application::Application(char*) : m_data(std::make_unique<ApplicationData>()) {
-    loadFaceAndIcons();
-}
+// The page has the face and the icons on their way; the window is laid out from the face's own
+// metrics and painted again as each icon arrives, so nothing waits for them.
+Application::Application(char*) : m_data(std::make_unique<ApplicationData>()) {}
 
 // The window is gone; the page offers to start the program again.
 Application::~Application() {
-    web::ui().call<void>("programEnded");
+    web::page::programEnded();
 }
 
 } // namespace platform

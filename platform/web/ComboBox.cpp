@@ -1,42 +1,34 @@
 #include "platform/ComboBox.h"
 
+#include "platform/web/Boundary.h"
 #include "platform/web/Native.h"
-
-using emscripten::val;
 
 namespace platform {
 
-namespace {
-
-val widget(const ComboBox& box) {
-    return nativeOf(box).element["vcCombo"];
-}
-
-} // namespace
+namespace page = web::page;
 
 void ComboBox::insertAt(int index, std::string_view text) {
-    widget(*this).call<int>("insertAt", index, std::string(text));
+    page::insertItem(nativeOf(*this).element, index, text);
 }
 
 int ComboBox::count() const {
-    return widget(*this)["items"]["length"].as<int>();
+    return page::itemCount(nativeOf(*this).element);
 }
 
 std::string ComboBox::itemText(int index) const {
-    const val item = widget(*this)["items"][index];
-    return item.isUndefined() ? std::string() : item.as<std::string>();
+    return page::itemText(nativeOf(*this).element, index);
 }
 
 void ComboBox::setSelection(int index) {
-    widget(*this).call<void>("setSelection", index);
+    page::setSelection(nativeOf(*this).element, index);
 }
 
 int ComboBox::selection() const {
-    return widget(*this)["selection"].as<int>();
+    return page::selection(nativeOf(*this).element);
 }
 
 void ComboBox::setTextWithoutSelection(std::string_view text) {
-    widget(*this).call<void>("setTextWithoutSelection", std::string(text));
+    page::setTextWithoutSelection(nativeOf(*this).element, text);
 }
 
 } // namespace platform

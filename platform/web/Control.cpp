@@ -3,15 +3,17 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Icon.h"
+#include "platform/web/Boundary.h"
 #include "platform/web/DialogElements.h"
 #include "platform/web/Fonts.h"
 #include "platform/web/Icons.h"
 #include "platform/web/Native.h"
-#include "platform/web/Ui.h"
 
 using emscripten::val;
 
 namespace platform {
+
+namespace page = web::page;
 
 namespace {
 
@@ -23,40 +25,42 @@ DialogElements* hostOfWindow(const NativeControl& native) {
 } // namespace
 
 std::string Control::text() const {
-    return web::ui().call<std::string>("text", nativeOf(*this).element);
+    return page::text(nativeOf(*this).element);
 }
 
 void Control::setText(std::string_view text) {
-    web::ui().call<void>("setText", nativeOf(*this).element, std::string(text));
+    page::setText(nativeOf(*this).element, text);
 }
 
 void Control::setFont(const Font& font) {
     if (const FontData* data = font.data())
-        web::ui().call<void>("setFont", nativeOf(*this).element, data->pixelSize, data->weight);
+        page::setFont(nativeOf(*this).element, data->pixelSize, data->weight);
 }
 
 void Control::setIcon(const Icon& icon) {
     const NativeControl& native = nativeOf(*this);
+    const IconData* data = icon.data();
+    if (!data)
+        return;
     const Size size = standardIconSize();
     if (native.kind == NativeKind::PushButton)
-        web::ui().call<void>("setButtonIcon", native.element, std::string(iconName(icon)),
-                             size.width, size.height);
+        page::setButtonIcon(native.element, data->name, size.width, size.height);
     else if (native.kind == NativeKind::Dialog)
-        web::ui().call<void>("setWindowIcon", std::string(iconName(icon)));
+        page::setWindowIcon(data->name);
 }
 
 void Control::setFocus() {
-    web::ui().call<void>("focusControl", nativeOf(*this).element, false);
+    page::focusControl(nativeOf(*this).element, false);
 }
 
 void Control::selectAll() {
     const NativeControl& native = nativeOf(*this);
     if (native.kind == NativeKind::ComboBox || native.kind == NativeKind::Edit)
-        web::ui().call<void>("selectAllOf", native.element);
+        page::selectAll(native.element);
 }
 
 void Control::hide() {
-    nativeOf(*this).frame.set("hidden", true);
+    page::setShown(nativeOf(*this).element, false);
 }
 
 void Control::placeAndShow(Rect rectInParent) {
@@ -65,21 +69,25 @@ void Control::placeAndShow(Rect rectInParent) {
         host->placeAndShow(rectInParent);
         return;
     }
-    web::ui().call<void>("place", native.element, rectInParent.left, rectInParent.top,
-                         rectInParent.width, rectInParent.height);
-    native.frame.set("hidden", false);
+    native.placed = rectInParent.size();
+    page::place(native.element, rectInParent.left, rectInParent.top, rectInParent.width,
+                rectInParent.height);
+    page::setShown(native.element, true);
 }
 
 Rect Control::clientRect() const {
     const NativeControl& native = nativeOf(*this);
     if (DialogElements* host = hostOfWindow(native))
         return Rect::at({0, 0}, host->size());
-    return {0, 0, native.frame["offsetWidth"].as<int>(), native.frame["offsetHeight"].as<int>()};
+    // Placed at a size, a control has it without laying the page out.
+    if (native.placed.width >= 0 && native.placed.height >= 0)
+        return Rect::at({0, 0}, native.placed);
+    const val size = page::clientSize(native.element);
+    return {0, 0, size[0].as<int>(), size[1].as<int>()};
 }
 
 Control controlAt(const val& element) {
-    const auto address = web::ui().call<val>("controlOf", element).as<std::uintptr_t>();
-    return Control(reinterpret_cast<NativeControl*>(address));
+    return Control(reinterpret_cast<NativeControl*>(page::controlAt(element)));
 }
 
 } // namespace platform

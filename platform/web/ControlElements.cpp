@@ -3,109 +3,107 @@
 #include <string>
 
 #include "platform/web/DialogUnits.h"
+#include "platform/web/FaceMetrics.h"
 #include "platform/web/Fonts.h"
 #include "platform/web/Icons.h"
-#include "platform/web/Ui.h"
-
-using emscripten::val;
 
 namespace platform {
 
 namespace {
 
-NativeKind nativeKindOf(ControlKind kind) {
+struct Kinds {
+    NativeKind native;
+    web::ControlKind page;
+};
+
+Kinds kindsOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::PushButton:
-        return NativeKind::PushButton;
+        return {NativeKind::PushButton, web::ControlKind::PushButton};
     case ControlKind::ComboBox:
-        return NativeKind::ComboBox;
+        return {NativeKind::ComboBox, web::ControlKind::ComboBox};
     case ControlKind::Edit:
-        return NativeKind::Edit;
+        return {NativeKind::Edit, web::ControlKind::Edit};
     case ControlKind::Static:
-        return NativeKind::Static;
+        return {NativeKind::Static, web::ControlKind::Static};
     case ControlKind::StaticIcon:
-        return NativeKind::StaticIcon;
+        return {NativeKind::StaticIcon, web::ControlKind::StaticIcon};
     case ControlKind::TabControl:
-        return NativeKind::TabControl;
+        return {NativeKind::TabControl, web::ControlKind::TabControl};
     }
-    return NativeKind::Static;
+    return {NativeKind::Static, web::ControlKind::Static};
+}
+
+web::ControlDescription describe(const ControlTemplate& control, const DialogUnits& units,
+                                 const FontData& font, NativeControl& native) {
+    web::ControlDescription description;
+    description.token = reinterpret_cast<std::uintptr_t>(&native);
+    description.kind = kindsOf(control.kind).page;
+    description.id = control.id;
+    description.name = control.name;
+    description.text = control.text;
+    description.left = units.toPixelsX(control.x);
+    description.top = units.toPixelsY(control.y);
+    description.width = units.toPixelsX(control.width);
+    description.height = units.toPixelsY(control.height);
+    description.tabStop = has(control.styles, style::tabStop);
+    description.disabled = has(control.styles, style::disabled);
+    description.hidden = !has(control.styles, style::visible);
+    description.readOnly = has(control.styles, style::readOnly);
+    description.border = has(control.styles, style::border);
+    description.clip = has(control.styles, style::clipText);
+    description.namedBy = -1;
+    switch (control.kind) {
+    case ControlKind::ComboBox:
+        // The template's height includes the dropped list; the closed box is as high as its
+        // font needs.
+        description.height = -1;
+        break;
+    case ControlKind::Static:
+        if (growsToOneLine(control))
+            description.width =
+                widthShowing(textWidth(control.text, font.pixelSize), description.width);
+        break;
+    case ControlKind::StaticIcon: {
+        const Size icon = standardIconSize();
+        description.icon = iconNameOf(static_cast<IconId>(std::stoi(control.text)));
+        description.width = icon.width;
+        description.height = icon.height;
+        break;
+    }
+    default:
+        break;
+    }
+    native.placed = {description.width, description.height};
+    return description;
 }
 
 } // namespace
 
-void mark(NativeControl& native) {
-    web::ui().call<void>("markControl", native.element, native.frame, web::token(&native),
-                         std::string(native.name));
-}
-
-std::unique_ptr<NativeControl> makeControlElements(const ControlTemplate& control,
-                                                   const DialogUnits& units, const FontData& font,
-                                                   const val& container, DialogElements* host,
-                                                   Dialog& dialog) {
-    const val ui = web::ui();
-    auto native = std::make_unique<NativeControl>(
-        NativeControl{nativeKindOf(control.kind), val::undefined(), val::undefined()});
-    native->dialog = &dialog;
-    native->id = control.id;
-    native->name = control.name;
-    const std::string text = control.text;
-    int width = units.toPixelsX(control.width);
-    int height = units.toPixelsY(control.height);
-
-    switch (control.kind) {
-    case ControlKind::PushButton:
-        native->element =
-            ui.call<val>("createButton", web::token(host), container, control.id, text);
-        break;
-    case ControlKind::ComboBox:
-        native->element = ui.call<val>("createComboBox", container);
-        // The template's height includes the dropped list; the closed box is as high as its
-        // font needs.
-        height = -1;
-        break;
-    case ControlKind::Edit:
-        native->element =
-            ui.call<val>("createEdit", container, has(control.styles, style::readOnly),
-                         has(control.styles, style::border));
-        break;
-    case ControlKind::Static: {
-        native->element =
-            ui.call<val>("createStatic", container, text, has(control.styles, style::clipText));
-        if (growsToOneLine(control))
-            width =
-                widthShowing(ui.call<int>("textWidth", text, font.pixelSize, font.weight), width);
-        break;
+DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
+                                const FontData& font, Dialog& dialog) {
+    DialogControls controls;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        auto native = std::make_unique<NativeControl>(NativeControl{kindsOf(control.kind).native});
+        native->dialog = &dialog;
+        native->id = control.id;
+        native->name = control.name;
+        controls.descriptions.push_back(describe(control, units, font, *native));
+        controls.natives.push_back(std::move(native));
     }
-    case ControlKind::StaticIcon: {
-        const Size icon = standardIconSize();
-        native->element = ui.call<val>("createStaticIcon", container,
-                                       std::string(iconName(static_cast<IconId>(std::stoi(text)))),
-                                       icon.width, icon.height);
-        width = icon.width;
-        height = icon.height;
-        break;
+    // A caption names its buddy, the first control with the buddy's id.
+    for (std::size_t caption = 0; caption < dialogTemplate.controls.size(); ++caption) {
+        const int buddyId = dialogTemplate.controls[caption].buddyId;
+        if (buddyId == 0 || buddyId == -1)
+            continue;
+        for (std::size_t buddy = 0; buddy < dialogTemplate.controls.size(); ++buddy) {
+            if (dialogTemplate.controls[buddy].id == buddyId) {
+                controls.descriptions[buddy].namedBy = static_cast<int>(caption);
+                break;
+            }
+        }
     }
-    case ControlKind::TabControl:
-        native->element = ui.call<val>("createTabControl", web::token(host), container, control.id);
-        break;
-    }
-    const val frame = native->element["vcFrame"];
-    native->frame = frame.isUndefined() ? native->element : frame;
-    mark(*native);
-    ui.call<void>("place", native->element, units.toPixelsX(control.x), units.toPixelsY(control.y),
-                  width, height);
-    const bool takesFocus = native->kind == NativeKind::PushButton ||
-                            native->kind == NativeKind::ComboBox ||
-                            native->kind == NativeKind::Edit;
-    if (takesFocus)
-        native->element.set("tabIndex", has(control.styles, style::tabStop) ? 0 : -1);
-    if (has(control.styles, style::tabStop))
-        ui.call<void>("addTabStop", container, native->element);
-    if (has(control.styles, style::disabled))
-        ui.call<void>("setEnabled", native->element, false);
-    if (!has(control.styles, style::visible))
-        native->frame.set("hidden", true);
-    return native;
+    return controls;
 }
 
 } // namespace platform

@@ -1,26 +1,26 @@
 #pragma once
 
-#include <emscripten/val.h>
 #include <memory>
+#include <vector>
 
 #include "platform/DialogTemplate.h"
+#include "platform/web/Boundary.h"
 #include "platform/web/Native.h"
 
 namespace platform {
 
 class Dialog;
-class DialogElements;
 class DialogUnits;
 struct FontData;
 
-// Tells the page's scripts which program object an element belongs to.
-void mark(NativeControl& native);
+// A dialog's controls as the page makes them: one description for the whole template, placed
+// in dialog units of the page's face, and the program's side of each control.
+struct DialogControls {
+    std::vector<web::ControlDescription> descriptions;
+    std::vector<std::unique_ptr<NativeControl>> natives;
+};
 
-// The elements of one template control in its dialog's `container`, placed in dialog units;
-// `host` hears their events.
-std::unique_ptr<NativeControl> makeControlElements(const ControlTemplate& control,
-                                                   const DialogUnits& units, const FontData& font,
-                                                   const emscripten::val& container,
-                                                   DialogElements* host, Dialog& dialog);
+DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
+                                const FontData& font, Dialog& dialog);
 
 } // namespace platform

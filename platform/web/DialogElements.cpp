@@ -1,96 +1,56 @@
 #include "platform/web/DialogElements.h"
 
-#include <algorithm>
-#include <emscripten.h>
 #include <string>
 #include <utility>
 
 #include "platform/Painter.h"
 #include "platform/web/ControlElements.h"
 #include "platform/web/DialogUnits.h"
-#include "platform/web/Icons.h"
 #include "platform/web/NativePainter.h"
-#include "platform/web/TestHooks.h"
-#include "platform/web/Ui.h"
 
 using emscripten::val;
 
 namespace platform {
 
-namespace {
+namespace page = web::page;
 
-// What the page's scripts report, by their codes (page/base.js).
-enum class Event {
-    KeyDown,
-    PointerDown,
-    PointerMove,
-    PointerUp,
-    Command,
-    TabChanging,
-    TabChanged,
-    Repaint,
-    CloseRequest
-};
-
-// The page's scripts name Enter 0, Escape 1 and any other key 2.
-Key keyOf(int code) {
-    switch (code) {
-    case 0:
-        return Key::Enter;
-    case 1:
-        return Key::Escape;
-    default:
-        return Key::Other;
-    }
-}
-
-EM_ASYNC_JS(int, waitForModalEnd, (std::uintptr_t host),
-            { return await Module['velkcalcUi'].modalEnd(host); });
-
-} // namespace
-
-DialogElements::DialogElements(Dialog& dialog)
-    : DialogHost(dialog), m_window{NativeKind::Dialog, val::undefined(), val::undefined()} {
+DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window{NativeKind::Dialog} {
     m_window.dialog = &dialog;
     m_window.name = "dialog";
 }
 
 DialogElements::~DialogElements() {
     if (m_created)
-        web::ui().call<void>("destroyDialog", m_window.element);
+        page::destroyDialog(m_window.element);
 }
 
 void DialogElements::createWindow(Control parentControl) {
     m_created = true;
     NativeControl* parent = parentControl.native();
-    const val ui = web::ui();
-    const val parentFrame = parent ? parent->frame : val::undefined();
-    m_window.element =
-        ui.call<val>("createDialog", web::token(this), parentFrame, parent == nullptr);
-    m_window.frame = m_window.element;
-    mark(m_window);
-    if (parent && parent->kind == NativeKind::TabControl)
-        ui.call<void>("adoptPage", parent->element, m_window.element);
-
     onCreate();
     const DialogTemplate& dialogTemplate = this->dialogTemplate();
     const FontData font = templateFont(dialogTemplate.font);
-    ui.call<void>("setFont", m_window.element, font.pixelSize, font.weight);
     const DialogUnits units(font);
     m_size = {units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height)};
-    m_window.element["style"].set("width", std::to_string(m_size.width) + "px");
-    m_window.element["style"].set("height", std::to_string(m_size.height) + "px");
-    m_window.element.set("vcWidth", m_size.width);
-    m_window.element.set("vcHeight", m_size.height);
+    m_window.placed = m_size;
 
-    for (const ControlTemplate& control : dialogTemplate.controls)
-        m_controls.push_back(
-            makeControlElements(control, units, font, m_window.element, this, dialog()));
-    // The controls were made in template order.
+    DialogControls controls = describeControls(dialogTemplate, units, font, dialog());
+    web::DialogDescription description;
+    description.events = eventsHandle();
+    description.token = reinterpret_cast<std::uintptr_t>(&m_window);
+    description.topLevel = parent == nullptr;
+    description.width = m_size.width;
+    description.height = m_size.height;
+    description.fontSize = font.pixelSize;
+    description.fontWeight = font.weight;
+    description.controls = std::move(controls.descriptions);
+    const val made = page::makeDialog(parent ? parent->element : val::undefined(), description);
+    m_window.element = made[0];
+    m_window.frame = m_window.element;
+    m_controls = std::move(controls.natives);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const NativeControl* buddy = nativeControl(dialogTemplate.controls[i].buddyId);
-        if (dialogTemplate.controls[i].buddyId != 0 && buddy)
-            ui.call<void>("nameBy", m_controls[i]->element, buddy->element);
+        m_controls[i]->element = made[2 * i + 1];
+        m_controls[i]->frame = made[2 * i + 2];
     }
 
     if (onInitDialog())
@@ -99,23 +59,14 @@ void DialogElements::createWindow(Control parentControl) {
 }
 
 void DialogElements::showCentred() {
-    web::ui().call<void>("showCentred", m_window.element);
-}
-
-void DialogElements::startModal(std::function<void(int)> ended) {
-    if (!m_created)
-        createWindow(Control());
-    m_ended = std::move(ended);
-    showCentred();
+    page::showCentred(m_window.element);
 }
 
 void DialogElements::endModal(int result) {
     if (!m_created)
         return;
-    m_window.element.set("hidden", true);
-    web::ui().call<void>("endModal", web::token(this), result);
-    if (m_ended)
-        std::exchange(m_ended, nullptr)(result);
+    page::setShown(m_window.element, false);
+    page::endModal(eventsHandle(), result);
 }
 
 Control DialogElements::control(int id) const {
@@ -128,11 +79,11 @@ Control DialogElements::windowControl() const {
 }
 
 void DialogElements::focusAsByTab(Control control) {
-    web::ui().call<void>("focusControl", nativeOf(control).element, true);
+    page::focusControl(nativeOf(control).element, true);
 }
 
 void DialogElements::focusWindow() {
-    web::ui().call<void>("focusControl", m_window.element, false);
+    page::focusControl(m_window.element, false);
 }
 
 NativeControl* DialogElements::nativeControl(int id) const {
@@ -144,30 +95,24 @@ NativeControl* DialogElements::nativeControl(int id) const {
 
 void DialogElements::placeAndShow(Rect rectInParent) {
     m_size = rectInParent.size();
-    web::ui().call<void>("place", m_window.element, rectInParent.left, rectInParent.top,
-                         rectInParent.width, rectInParent.height);
-    m_window.element.set("hidden", false);
-    invalidate();
+    m_window.placed = m_size;
+    page::placeDialog(m_window.element, rectInParent.left, rectInParent.top, rectInParent.width,
+                      rectInParent.height);
 }
 
 void DialogElements::invalidate() {
-    web::ui().call<void>("paintSoon", m_window.element);
+    page::paintSoon(m_window.element);
 }
 
 void DialogElements::paint() {
     if (!m_created)
         return;
-    const val ui = web::ui();
     const bool shaped = m_colourKey || m_region;
     ShapeRows shown;
     NativePainter native{
-        m_window.element["vcSurface"],
-        ui.call<double>("prepareSurface", m_window.element, m_size.width, m_size.height),
-        m_colourKey, shaped ? &shown : nullptr};
+        page::surfaceRatio(m_window.element), m_colourKey, shaped ? &shown : nullptr, {}};
     Painter painter(native);
     onPaint(painter);
-    if (!shaped)
-        return;
     if (m_region) {
         const Rect& rect = m_region->rect;
         const std::vector<PixelRow> region =
@@ -175,12 +120,13 @@ void DialogElements::paint() {
                        m_region->ellipse.height, native.ratio);
         shown.intersect(region);
         const std::vector<int> inside = flatRects(rectsOfRows(region));
-        ui.call<void>("clearOutside", native.canvas,
-                      val(emscripten::typed_memory_view(inside.size(), inside.data())));
+        native.commands.push_back(static_cast<int>(web::PaintCommand::ClearOutside));
+        native.commands.push_back(static_cast<int>(inside.size() / 4));
+        native.commands.insert(native.commands.end(), inside.begin(), inside.end());
     }
-    const std::vector<int> rects = flatRects(shown.rects());
-    ui.call<void>("setShape", m_window.element,
-                  val(emscripten::typed_memory_view(rects.size(), rects.data())), native.ratio);
+    page::paint(m_window.element, m_size.width, m_size.height, native.commands);
+    if (shaped)
+        page::setShape(m_window.element, flatRects(shown.rects()), native.ratio);
 }
 
 void DialogElements::setRoundRectRegion(Rect rect, Size ellipse) {
@@ -189,52 +135,63 @@ void DialogElements::setRoundRectRegion(Rect rect, Size ellipse) {
 }
 
 void DialogElements::colourControlsBlackOnWhite() {
-    m_window.element["classList"].call<void>("add", std::string("vc-black-on-white"));
+    page::blackOnWhite(m_window.element);
 }
 
 void DialogElements::capturePointer() {
-    web::ui().call<void>("capturePointer", m_window.element);
+    page::capturePointer(m_window.element);
 }
 
 void DialogElements::releasePointer() {
-    web::ui().call<void>("releasePointer", m_window.element);
+    page::releasePointer(m_window.element);
 }
 
 void DialogElements::moveWindow(Rect screenRect) {
-    web::ui().call<void>("moveWindow", m_window.element, screenRect.left, screenRect.top);
+    page::moveWindow(m_window.element, screenRect.left, screenRect.top);
 }
 
-int DialogElements::handle(int code, int a, int b, int c, int d, int e) {
-    const PointerPosition position{{a, b}, {c, d}};
-    switch (static_cast<Event>(code)) {
-    case Event::KeyDown:
-        return preTranslateKeyDown(keyOf(a)) ? 1 : 0;
-    case Event::PointerDown:
-        onLeftButtonDown(position);
-        break;
-    case Event::PointerMove:
-        onPointerMove(position, e != 0);
-        break;
-    case Event::PointerUp:
-        onLeftButtonUp(position);
-        break;
-    case Event::Command:
-        onCommand(a);
-        break;
-    case Event::TabChanging:
-        onTabSelectionChanging(a);
-        break;
-    case Event::TabChanged:
-        onTabSelectionChanged(a);
-        break;
-    case Event::Repaint:
-        paint();
-        break;
-    case Event::CloseRequest:
-        onCancel();
+bool DialogElements::keyDown(web::Key key) {
+    switch (key) {
+    case web::Key::Enter:
+        return preTranslateKeyDown(Key::Enter);
+    case web::Key::Escape:
+        return preTranslateKeyDown(Key::Escape);
+    case web::Key::Other:
         break;
     }
-    return 0;
+    return preTranslateKeyDown(Key::Other);
+}
+
+void DialogElements::pointerDown(int x, int y, int screenX, int screenY) {
+    onLeftButtonDown({{x, y}, {screenX, screenY}});
+}
+
+void DialogElements::pointerMove(int x, int y, int screenX, int screenY, bool buttonHeld) {
+    onPointerMove({{x, y}, {screenX, screenY}}, buttonHeld);
+}
+
+void DialogElements::pointerUp(int x, int y, int screenX, int screenY) {
+    onLeftButtonUp({{x, y}, {screenX, screenY}});
+}
+
+void DialogElements::command(int id) {
+    onCommand(id);
+}
+
+void DialogElements::tabChanging(int id) {
+    onTabSelectionChanging(id);
+}
+
+void DialogElements::tabChanged(int id) {
+    onTabSelectionChanged(id);
+}
+
+void DialogElements::repaint() {
+    paint();
+}
+
+void DialogElements::closeRequest() {
+    onCancel();
 }
 
 std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
@@ -242,20 +199,7 @@ std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
 }
 
 int waitForEnd(DialogHost& host) {
-    return waitForModalEnd(reinterpret_cast<std::uintptr_t>(&static_cast<DialogElements&>(host)));
+    return page::modalEnd(static_cast<DialogElements&>(host).eventsHandle());
 }
-
-namespace web {
-
-void startModal(Dialog& dialog, std::function<void(int result)> ended) {
-    static_cast<DialogElements&>(dialog.host()).startModal(std::move(ended));
-}
-
-} // namespace web
 
 } // namespace platform
-
-extern "C" EMSCRIPTEN_KEEPALIVE int velkcalc_dialog_event(platform::DialogElements* host, int code,
-                                                          int a, int b, int c, int d, int e) {
-    return host->handle(code, a, b, c, d, e);
-}

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <emscripten/val.h>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/DialogHost.h"
+#include "platform/web/Boundary.h"
 #include "platform/web/Native.h"
 
 namespace platform {
@@ -15,8 +15,8 @@ class DialogUnits;
 struct FontData;
 
 // The elements of a dialog: a container holding a canvas it paints on and the template's
-// controls, placed in dialog units of the page's face. It hands the dialog its hooks' events.
-class DialogElements final : public DialogHost {
+// controls, placed in dialog units of the page's face. It hands the dialog the page's events.
+class DialogElements final : public DialogHost, private web::DialogEvents {
 public:
     explicit DialogElements(Dialog& dialog);
     ~DialogElements() override;
@@ -26,8 +26,10 @@ public:
     bool created() const override { return m_created; }
     void showCentred() override;
     void endModal(int result) override;
-    // Shows the window centred in the page and returns; `ended` hears endModal's result.
-    void startModal(std::function<void(int)> ended);
+    // How the page names the dialog when it reports its events.
+    std::uintptr_t eventsHandle() {
+        return reinterpret_cast<std::uintptr_t>(static_cast<web::DialogEvents*>(this));
+    }
 
     Control control(int id) const override;
     Control windowControl() const override;
@@ -50,10 +52,17 @@ public:
     Size size() const { return m_size; }
     void placeAndShow(Rect rectInParent);
 
-    // An event of the container's elements, from the page's scripts.
-    int handle(int code, int a, int b, int c, int d, int e);
-
 private:
+    bool keyDown(web::Key key) override;
+    void pointerDown(int x, int y, int screenX, int screenY) override;
+    void pointerMove(int x, int y, int screenX, int screenY, bool buttonHeld) override;
+    void pointerUp(int x, int y, int screenX, int screenY) override;
+    void command(int id) override;
+    void tabChanging(int id) override;
+    void tabChanged(int id) override;
+    void repaint() override;
+    void closeRequest() override;
+
     struct Region {
         Rect rect;
         Size ellipse;
@@ -71,7 +80,6 @@ private:
     bool m_created = false;
     std::optional<Colour> m_colourKey;
     std::optional<Region> m_region;
-    std::function<void(int)> m_ended;
 };
 
 } // namespace platform

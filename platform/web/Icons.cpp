@@ -2,22 +2,22 @@
 
 namespace platform {
 
-const char* iconName(IconId id) {
+web::IconName iconNameOf(IconId id) {
     switch (id) {
     case IconId::Application:
-        return "app";
+        return web::IconName::App;
     case IconId::Close:
-        return "close";
+        return web::IconName::Close;
     case IconId::Calculate:
-        return "calculate";
+        return web::IconName::Calculate;
     }
-    return "";
+    return web::IconName::App;
 }
 
 Size standardIconSize() {
     return {32, 32};
 }
 
-Icon::Icon(IconId id) : m_data(std::make_shared<const IconData>(IconData{iconName(id)})) {}
+Icon::Icon(IconId id) : m_data(std::make_shared<const IconData>(IconData{iconNameOf(id)})) {}
 
 } // namespace platform

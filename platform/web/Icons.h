@@ -1,18 +1,15 @@
 #pragma once
 
 #include "platform/Icon.h"
+#include "platform/web/Boundary.h"
 
 namespace platform {
 
-// The icon's file in the page's icons/ folder, without its extension.
+// The icon's file in the page's icons/ folder.
 struct IconData {
-    const char* name = "";
+    web::IconName name;
 };
 
-const char* iconName(IconId id);
-
-inline const char* iconName(const Icon& icon) {
-    return icon.data() ? icon.data()->name : "";
-}
+web::IconName iconNameOf(IconId id);
 
 } // namespace platform

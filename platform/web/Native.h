@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include "platform/Control.h"
+#include "platform/Geometry.h"
 
 // The web binding's side of the handles: a control is its elements in the page.
 namespace platform {
@@ -16,16 +17,18 @@ struct NativeControl {
     // What takes the focus, the keys and the text: a combo box's text field (role combobox), a
     // push button's <button>, an edit field's <input>, a tab control's tab list (its tabs are
     // the list's children, role tab), a dialog's own container.
-    emscripten::val element;
+    emscripten::val element = emscripten::val::undefined();
     // What is placed, shown and hidden within the parent: for a combo box the box around its
     // field, drop button and list; for a tab control the box around its tab list, its pane and
     // the pages made as its children; for every other kind the element itself.
-    emscripten::val frame;
+    emscripten::val frame = emscripten::val::undefined();
     // The dialog whose template made the control, or whose window it is.
     Dialog* dialog = nullptr;
     // The template's id and name; a dialog's window has 0 and "dialog".
     int id = 0;
     const char* name = "";
+    // The size it was placed at; a length of -1 is left to the page's layout.
+    Size placed{-1, -1};
 };
 
 inline NativeControl& nativeOf(Control control) {

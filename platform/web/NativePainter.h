@@ -1,7 +1,7 @@
 #pragma once
 
-#include <emscripten/val.h>
 #include <optional>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/web/ShapeRows.h"
@@ -9,13 +9,14 @@
 namespace platform {
 
 struct NativePainter {
-    // The canvas painted on, at `ratio` device pixels per unit.
-    emscripten::val canvas;
+    // Device pixels per unit of the surface painted on.
     double ratio = 1;
     // Pixels filled exactly in the key are cleared: the page behind shows through them.
     std::optional<Colour> colourKey;
     // What the paint left showing, in device pixels; kept only for a window with a shape.
     ShapeRows* shown = nullptr;
+    // The paint as the page runs it in one go: web::PaintCommand codes, each with its numbers.
+    std::vector<int> commands;
 };
 
 } // namespace platform

@@ -1,70 +1,47 @@
 #include "platform/OwnerDrawnButton.h"
 
-#include <emscripten.h>
-
 #include "platform/Dialog.h"
 #include "platform/Painter.h"
+#include "platform/web/Boundary.h"
 #include "platform/web/Native.h"
 #include "platform/web/NativePainter.h"
-#include "platform/web/Ui.h"
 
 using emscripten::val;
 
 namespace platform {
 
-namespace {
-
-// What the page's scripts report of the button, by their codes (page/base.js).
-enum class ButtonEvent { Paint, PointerEnter, PointerLeave, FocusLost };
-
-} // namespace
+namespace page = web::page;
 
 // Draws the button for its owner on a canvas over whatever its parent painted beneath it, and
 // tells the owner when the pointer comes and goes and when the focus leaves.
-class ButtonHook {
+class ButtonHook final : private web::ButtonEvents {
 public:
     ButtonHook(OwnerDrawnButton& owner, val button) : m_owner(owner), m_button(std::move(button)) {
-        web::ui().call<void>("ownerDraw", m_button, web::token(this));
+        page::ownerDraw(m_button,
+                        reinterpret_cast<std::uintptr_t>(static_cast<web::ButtonEvents*>(this)));
     }
-    ~ButtonHook() { web::ui().call<void>("releaseOwnerDraw", m_button); }
+    ~ButtonHook() { page::releaseOwnerDraw(m_button); }
     ButtonHook(const ButtonHook&) = delete;
     ButtonHook& operator=(const ButtonHook&) = delete;
 
-    void paintSoon() { web::ui().call<void>("paintButtonSoon", m_button); }
+    void paintSoon() { page::paintButtonSoon(m_button); }
 
-    void paint() {
-        const val ui = web::ui();
-        const val state = ui.call<val>("buttonState", m_button);
-        const double ratio = ui.call<double>("prepareButtonSurface", m_button);
-        NativePainter native{m_button["vcSurface"], ratio, std::nullopt, nullptr};
-        Painter painter(native);
-        m_owner.draw(painter, {{0, 0, state[0].as<int>(), state[1].as<int>()},
-                               state[2].as<int>() != 0,
-                               state[3].as<int>() != 0});
-    }
-
-    void setToolTip(std::string_view text) {
-        web::ui().call<void>("attachTooltip", m_button, std::string(text));
-    }
-
-    void handle(int code, int argument) {
-        switch (static_cast<ButtonEvent>(code)) {
-        case ButtonEvent::Paint:
-            paint();
-            break;
-        case ButtonEvent::PointerEnter:
-            m_owner.onPointerEnter(argument != 0);
-            break;
-        case ButtonEvent::PointerLeave:
-            m_owner.onPointerLeave();
-            break;
-        case ButtonEvent::FocusLost:
-            m_owner.onFocusLost();
-            break;
-        }
-    }
+    void setToolTip(std::string_view text) { page::attachTooltip(m_button, text); }
 
 private:
+    void paint() override {
+        const val state = page::buttonState(m_button);
+        const Size size{state[0].as<int>(), state[1].as<int>()};
+        NativePainter native{page::surfaceRatio(m_button), std::nullopt, nullptr, {}};
+        Painter painter(native);
+        m_owner.draw(painter,
+                     {Rect::at({0, 0}, size), state[2].as<int>() != 0, state[3].as<int>() != 0});
+        page::paint(m_button, size.width, size.height, native.commands);
+    }
+    void pointerEnter(bool buttonHeld) override { m_owner.onPointerEnter(buttonHeld); }
+    void pointerLeave() override { m_owner.onPointerLeave(); }
+    void focusLost() override { m_owner.onFocusLost(); }
+
     OwnerDrawnButton& m_owner;
     val m_button;
 };
@@ -90,8 +67,3 @@ void OwnerDrawnButton::redraw() {
 }
 
 } // namespace platform
-
-extern "C" EMSCRIPTEN_KEEPALIVE void velkcalc_button_event(platform::ButtonHook* hook, int code,
-                                                           int argument) {
-    hook->handle(code, argument);
-}

@@ -1,15 +1,11 @@
 #include "platform/Painter.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "platform/Icon.h"
 #include "platform/web/Icons.h"
 #include "platform/web/NativePainter.h"
-#include "platform/web/Ui.h"
-
-using emscripten::val;
 
 namespace platform {
 
@@ -27,9 +23,10 @@ void fillRows(NativePainter& native, const std::vector<PixelRow>& rows, Colour c
             native.shown->add(rows);
     }
     const std::vector<int> rects = flatRects(rectsOfRows(rows));
-    web::ui().call<void>("fillRects", native.canvas,
-                         val(emscripten::typed_memory_view(rects.size(), rects.data())),
-                         colour.red, colour.green, colour.blue, keyed);
+    native.commands.insert(native.commands.end(),
+                           {static_cast<int>(web::PaintCommand::Fill), colour.red, colour.green,
+                            colour.blue, keyed ? 1 : 0, static_cast<int>(rects.size() / 4)});
+    native.commands.insert(native.commands.end(), rects.begin(), rects.end());
 }
 
 } // namespace
@@ -61,11 +58,18 @@ void Painter::fillRoundRect(Rect rect, Size ellipse, Colour colour) {
 }
 
 void Painter::drawIcon(const Icon& icon, Point topLeft) {
+    const IconData* data = icon.data();
+    if (!data)
+        return;
     const Size size = standardIconSize();
     const double ratio = m_native.ratio;
-    web::ui().call<void>("drawIcon", m_native.canvas, std::string(iconName(icon)),
-                         std::lround(topLeft.x * ratio), std::lround(topLeft.y * ratio),
-                         std::lround(size.width * ratio), std::lround(size.height * ratio));
+    const auto device = [ratio](int length) {
+        return static_cast<int>(std::lround(length * ratio));
+    };
+    m_native.commands.insert(m_native.commands.end(),
+                             {static_cast<int>(web::PaintCommand::Icon),
+                              static_cast<int>(data->name), device(topLeft.x), device(topLeft.y),
+                              device(size.width), device(size.height)});
 }
 
 } // namespace platform

@@ -1,216 +1,222 @@
 // The editable combo box: a text field with a listbox, the WAI-ARIA combobox pattern.
-(() => {
-    const make = velkcalcPage.make;
-    const newId = velkcalcPage.newId;
+import {make, newId, setFrame} from './elements.js';
+import {selectsOnTab} from './controls.js';
 
-    class ComboBox {
-        constructor(container) {
-            this.frame = make('div', 'vc-control vc-combo', container);
-            this.field = make('input', 'vc-combo-field', this.frame);
-            this.button = make('button', 'vc-combo-button', this.frame);
-            this.list = make('ul', 'vc-combo-list', this.frame);
-            this.items = [];
+const combos = new WeakMap();
+export const comboOf = (field) => combos.get(field);
+
+class ComboBox {
+    constructor(container) {
+        this.frame = make('div', 'vc-control vc-combo', container);
+        this.field = make('input', 'vc-combo-field', this.frame);
+        this.button = make('button', 'vc-combo-button', this.frame);
+        this.list = make('ul', 'vc-combo-list', this.frame);
+        this.items = [];
+        this.selection = -1;
+        this.active = -1;
+
+        const field = this.field;
+        field.type = 'text';
+        field.autocomplete = 'off';
+        field.spellcheck = false;
+        field.maxLength = 32767;
+        field.setAttribute('role', 'combobox');
+        field.setAttribute('aria-autocomplete', 'none');
+        field.setAttribute('aria-expanded', 'false');
+        this.list.id = newId('list');
+        this.list.setAttribute('role', 'listbox');
+        this.list.hidden = true;
+        field.setAttribute('aria-controls', this.list.id);
+        combos.set(field, this);
+        setFrame(field, this.frame);
+        selectsOnTab.add(field);
+
+        this.button.type = 'button';
+        this.button.tabIndex = -1;
+        this.button.setAttribute('aria-controls', this.list.id);
+        this.button.setAttribute('aria-expanded', 'false');
+
+        // Whatever put the text there, keys, paste, dictation or an input method, a changed
+        // text is the user's own and no item is chosen.
+        field.addEventListener('input', () => {
             this.selection = -1;
-            this.active = -1;
-
-            const field = this.field;
-            field.type = 'text';
-            field.autocomplete = 'off';
-            field.spellcheck = false;
-            field.maxLength = 32767;
-            field.setAttribute('role', 'combobox');
-            field.setAttribute('aria-autocomplete', 'none');
-            field.setAttribute('aria-expanded', 'false');
-            this.list.id = newId('list');
-            this.list.setAttribute('role', 'listbox');
-            this.list.hidden = true;
-            field.setAttribute('aria-controls', this.list.id);
-            field.vcCombo = this;
-            field.vcFrame = this.frame;
-            field.vcSelectsOnTab = true;
-
-            this.button.type = 'button';
-            this.button.tabIndex = -1;
-            this.button.setAttribute('aria-controls', this.list.id);
-            this.button.setAttribute('aria-expanded', 'false');
-
-            // Whatever put the text there, keys, paste, dictation or an input method, a changed
-            // text is the user's own and no item is chosen.
-            field.addEventListener('input', () => {
-                this.selection = -1;
-                this.markSelection();
-            });
-            field.addEventListener('keydown', (event) => this.onKeyDown(event));
-            field.addEventListener('blur', () => this.close());
-            this.button.addEventListener('pointerdown', (event) => {
-                event.preventDefault();
-                if (field.disabled)
-                    return;
-                field.focus({preventScroll : true});
-                if (this.isOpen())
-                    this.close();
-                else
-                    this.open();
-            });
-            this.button.addEventListener('click', (event) => event.preventDefault());
-            this.list.addEventListener('pointerdown', (event) => event.preventDefault());
-            this.list.addEventListener('click', (event) => {
-                const option = event.target.closest('[role="option"]');
-                if (option)
-                    this.choose(option.vcIndex);
-            });
-            this.list.addEventListener('pointermove', (event) => {
-                const option = event.target.closest('[role="option"]');
-                if (option)
-                    this.setActive(option.vcIndex);
-            });
-        }
-
-        setEnabled(enabled) {
-            this.field.disabled = !enabled;
-            this.button.disabled = !enabled;
-            if (!enabled)
+            this.markSelection();
+        });
+        field.addEventListener('keydown', (event) => this.onKeyDown(event));
+        field.addEventListener('blur', () => this.close());
+        this.button.addEventListener('pointerdown', (event) => {
+            event.preventDefault();
+            if (field.disabled)
+                return;
+            field.focus({preventScroll : true});
+            if (this.isOpen())
                 this.close();
-        }
+            else
+                this.open();
+        });
+        this.button.addEventListener('click', (event) => event.preventDefault());
+        this.list.addEventListener('pointerdown', (event) => event.preventDefault());
+        this.list.addEventListener('click', (event) => {
+            const option = event.target.closest('[role="option"]');
+            if (option)
+                this.choose(option.vcIndex);
+        });
+        this.list.addEventListener('pointermove', (event) => {
+            const option = event.target.closest('[role="option"]');
+            if (option)
+                this.setActive(option.vcIndex);
+        });
+    }
 
-        insertAt(index, text) {
-            const at = index < 0 || index > this.items.length ? this.items.length : index;
-            this.items.splice(at, 0, text);
-            if (this.selection >= at)
-                ++this.selection;
-            const option = make('li', 'vc-combo-option');
-            option.setAttribute('role', 'option');
-            option.textContent = text;
-            this.list.insertBefore(option, this.list.children[at] || null);
-            this.numberOptions(at);
-            this.markSelection();
-            return at;
-        }
-
-        setSelection(index) {
-            if (index < 0 || index >= this.items.length) {
-                this.selection = -1;
-                this.field.value = '';
-            } else {
-                this.selection = index;
-                this.field.value = this.items[index];
-            }
-            this.markSelection();
-        }
-
-        setTextWithoutSelection(text) {
-            this.selection = -1;
-            this.field.value = text;
-            this.markSelection();
-        }
-
-        // Each option's id and index follow its place in the list.
-        numberOptions(from) {
-            const options = this.list.children;
-            for (let index = from; index < options.length; ++index) {
-                options[index].id = `${this.list.id}-${index}`;
-                options[index].vcIndex = index;
-            }
-        }
-
-        markSelection() {
-            Array.from(this.list.children).forEach((option, index) => {
-                option.setAttribute('aria-selected', index === this.selection ? 'true' : 'false');
-            });
-        }
-
-        isOpen() { return !this.list.hidden; }
-
-        open() {
-            if (this.isOpen() || this.field.disabled)
-                return;
-            this.list.hidden = false;
-            this.field.setAttribute('aria-expanded', 'true');
-            this.button.setAttribute('aria-expanded', 'true');
-            this.setActive(this.selection >= 0 ? this.selection : 0);
-        }
-
-        close() {
-            if (!this.isOpen())
-                return;
-            this.list.hidden = true;
-            this.field.setAttribute('aria-expanded', 'false');
-            this.button.setAttribute('aria-expanded', 'false');
-            this.setActive(-1);
-        }
-
-        setActive(index) {
-            const options = this.list.children;
-            if (this.active >= 0 && options[this.active])
-                options[this.active].classList.remove('vc-active');
-            this.active = index;
-            if (index >= 0 && options[index]) {
-                options[index].classList.add('vc-active');
-                this.field.setAttribute('aria-activedescendant', options[index].id);
-                options[index].scrollIntoView({block : 'nearest'});
-            } else {
-                this.field.removeAttribute('aria-activedescendant');
-            }
-        }
-
-        choose(index) {
+    setEnabled(enabled) {
+        this.field.disabled = !enabled;
+        this.button.disabled = !enabled;
+        if (!enabled)
             this.close();
-            this.setSelection(index);
-            this.field.select();
-        }
+    }
 
-        // While the list is open, Enter and Escape are the list's: the dialog does not see them.
-        ownsKey(event) {
-            return this.isOpen() && (event.key === 'Escape' || event.key === 'Enter');
-        }
+    insertAt(index, text) {
+        const at = index < 0 || index > this.items.length ? this.items.length : index;
+        this.items.splice(at, 0, text);
+        if (this.selection >= at)
+            ++this.selection;
+        const option = make('li', 'vc-combo-option');
+        option.setAttribute('role', 'option');
+        option.textContent = text;
+        this.list.insertBefore(option, this.list.children[at] || null);
+        this.numberOptions(at);
+        this.markSelection();
+        return at;
+    }
 
-        onKeyDown(event) {
-            if (this.field.disabled)
-                return;
-            const toggles =
-                (event.key === 'F4' && !event.altKey) ||
-                (event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp'));
-            if (toggles) {
-                event.preventDefault();
-                if (this.isOpen())
-                    this.close();
-                else
-                    this.open();
-                return;
-            }
-            const step = event.key === 'ArrowDown' ? 1 : event.key === 'ArrowUp' ? -1 : 0;
-            if (this.isOpen()) {
-                if (step !== 0) {
-                    event.preventDefault();
-                    const last = this.items.length - 1;
-                    this.setActive(Math.min(last, Math.max(0, this.active + step)));
-                } else if (event.key === 'Enter') {
-                    event.preventDefault();
-                    if (this.active >= 0)
-                        this.choose(this.active);
-                    else
-                        this.close();
-                } else if (event.key === 'Escape') {
-                    event.preventDefault();
-                    this.close();
-                } else if (event.key === 'Tab') {
-                    this.close();
-                }
-                return;
-            }
-            if (step !== 0 && this.items.length > 0) {
-                // A closed list walks its items in place, as the desktop's drop-down does.
-                event.preventDefault();
-                const from =
-                    this.selection < 0 ? (step > 0 ? -1 : this.items.length) : this.selection;
-                const next = Math.min(this.items.length - 1, Math.max(0, from + step));
-                this.setSelection(next);
-                this.field.select();
-            }
+    setSelection(index) {
+        if (index < 0 || index >= this.items.length) {
+            this.selection = -1;
+            this.field.value = '';
+        } else {
+            this.selection = index;
+            this.field.value = this.items[index];
+        }
+        this.markSelection();
+    }
+
+    setTextWithoutSelection(text) {
+        this.selection = -1;
+        this.field.value = text;
+        this.markSelection();
+    }
+
+    // Each option's id and index follow its place in the list.
+    numberOptions(from) {
+        const options = this.list.children;
+        for (let index = from; index < options.length; ++index) {
+            options[index].id = `${this.list.id}-${index}`;
+            options[index].vcIndex = index;
         }
     }
 
-    function createComboBox(container) { return new ComboBox(container).field; }
+    markSelection() {
+        Array.from(this.list.children).forEach((option, index) => {
+            option.setAttribute('aria-selected', index === this.selection ? 'true' : 'false');
+        });
+    }
 
-    Object.assign(velkcalcPage, {createComboBox});
-})();
+    isOpen() { return !this.list.hidden; }
+
+    open() {
+        if (this.isOpen() || this.field.disabled)
+            return;
+        this.list.hidden = false;
+        this.field.setAttribute('aria-expanded', 'true');
+        this.button.setAttribute('aria-expanded', 'true');
+        this.setActive(this.selection >= 0 ? this.selection : 0);
+    }
+
+    close() {
+        if (!this.isOpen())
+            return;
+        this.list.hidden = true;
+        this.field.setAttribute('aria-expanded', 'false');
+        this.button.setAttribute('aria-expanded', 'false');
+        this.setActive(-1);
+    }
+
+    setActive(index) {
+        const options = this.list.children;
+        if (this.active >= 0 && options[this.active])
+            options[this.active].classList.remove('vc-active');
+        this.active = index;
+        if (index >= 0 && options[index]) {
+            options[index].classList.add('vc-active');
+            this.field.setAttribute('aria-activedescendant', options[index].id);
+            options[index].scrollIntoView({block : 'nearest'});
+        } else {
+            this.field.removeAttribute('aria-activedescendant');
+        }
+    }
+
+    choose(index) {
+        this.close();
+        this.setSelection(index);
+        this.field.select();
+    }
+
+    // While the list is open, Enter and Escape are the list's: the dialog does not see them.
+    ownsKey(event) {
+        return this.isOpen() && (event.key === 'Escape' || event.key === 'Enter');
+    }
+
+    onKeyDown(event) {
+        if (this.field.disabled)
+            return;
+        const toggles =
+            (event.key === 'F4' && !event.altKey) ||
+            (event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp'));
+        if (toggles) {
+            event.preventDefault();
+            if (this.isOpen())
+                this.close();
+            else
+                this.open();
+            return;
+        }
+        const step = event.key === 'ArrowDown' ? 1 : event.key === 'ArrowUp' ? -1 : 0;
+        if (this.isOpen()) {
+            if (step !== 0) {
+                event.preventDefault();
+                const last = this.items.length - 1;
+                this.setActive(Math.min(last, Math.max(0, this.active + step)));
+            } else if (event.key === 'Enter') {
+                event.preventDefault();
+                if (this.active >= 0)
+                    this.choose(this.active);
+                else
+                    this.close();
+            } else if (event.key === 'Escape') {
+                event.preventDefault();
+                this.close();
+            } else if (event.key === 'Tab') {
+                this.close();
+            }
+            return;
+        }
+        if (step !== 0 && this.items.length > 0) {
+            // A closed list walks its items in place, as the desktop's drop-down does.
+            event.preventDefault();
+            const from =
+                this.selection < 0 ? (step > 0 ? -1 : this.items.length) : this.selection;
+            const next = Math.min(this.items.length - 1, Math.max(0, from + step));
+            this.setSelection(next);
+            this.field.select();
+        }
+    }
+}
+
+export function createComboBox(container) { return new ComboBox(container).field; }
+
+export function insertItem(field, index, text) { return comboOf(field).insertAt(index, text); }
+export const itemCount = (field) => comboOf(field).items.length;
+export const itemText = (field, index) => comboOf(field).items[index] ?? '';
+export const setSelection = (field, index) => comboOf(field).setSelection(index);
+export const selection = (field) => comboOf(field).selection;
+export const setTextWithoutSelection = (field, text) => comboOf(field).setTextWithoutSelection(text);

@@ -1,135 +1,116 @@
 // Push buttons, edit fields, static texts and icons placed by the templates, and what every
-// control shares: place, font, text, enabled state and the caption that names it.
-(() => {
-    const dialogEvent = velkcalcPage.dialogEvent;
-    const toDialog = velkcalcPage.toDialog;
-    const make = velkcalcPage.make;
-    const newId = velkcalcPage.newId;
-    const iconUrl = velkcalcPage.iconUrl;
+// control shares: place, font, text and the window's icon.
+import {make, iconUrl, frameOf, fontCss} from './elements.js';
 
-    function place(element, left, top, width, height) {
-        const frame = element.vcFrame || element;
-        frame.style.left = `${left}px`;
-        frame.style.top = `${top}px`;
-        if (width >= 0)
-            frame.style.width = `${width}px`;
-        if (height >= 0)
-            frame.style.height = `${height}px`;
-    }
+// A button's label, and a dialog's title, which no element shows.
+const labels = new WeakMap();
+const titles = new WeakMap();
 
-    function addTabStop(container, element) { container.vcTabStops.push(element); }
+export function place(element, left, top, width, height) {
+    const style = frameOf(element).style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    if (width >= 0)
+        style.width = `${width}px`;
+    if (height >= 0)
+        style.height = `${height}px`;
+}
 
-    function createButton(host, container, id, text) {
-        const button = make('button', 'vc-control vc-button', container);
-        button.type = 'button';
-        const label = make('span', 'vc-button-text', button);
-        label.textContent = text;
-        button.vcLabel = label;
-        button.addEventListener('click', () => toDialog(host, dialogEvent.command, id));
-        return button;
-    }
+export function setShown(element, shown) { frameOf(element).hidden = !shown; }
 
-    function setButtonIcon(button, name, width, height) {
-        let image = button.vcIcon;
-        if (!image) {
-            image = document.createElement('img');
-            image.className = 'vc-button-icon';
-            image.alt = '';
-            button.insertBefore(image, button.firstChild);
-            button.vcIcon = image;
-        }
-        image.src = iconUrl(name);
-        image.width = width;
-        image.height = height;
-    }
+// The control's size as laid out: [width, height].
+export function clientSize(element) {
+    const frame = frameOf(element);
+    return [ frame.offsetWidth, frame.offsetHeight ];
+}
 
-    function createEdit(container, readOnly, border) {
-        const field = make('input', 'vc-control vc-edit', container);
-        field.type = 'text';
-        field.autocomplete = 'off';
-        field.spellcheck = false;
-        field.maxLength = 32767;
-        field.readOnly = readOnly;
-        field.vcSelectsOnTab = true;
-        if (!border)
-            field.classList.add('vc-borderless');
-        return field;
-    }
+export function createButton(container, text, onCommand) {
+    const button = make('button', 'vc-control vc-button', container);
+    button.type = 'button';
+    const label = make('span', 'vc-button-text', button);
+    label.textContent = text;
+    labels.set(button, label);
+    button.addEventListener('click', onCommand);
+    return button;
+}
 
-    function createStatic(container, text, clip) {
-        const label = make('div', clip ? 'vc-control vc-static vc-clipped' : 'vc-control vc-static',
-                           container);
-        label.textContent = text;
-        return label;
-    }
-
-    function createStaticIcon(container, name, width, height) {
-        const image = make('img', 'vc-control vc-static-icon', container);
-        image.src = iconUrl(name);
+export function setButtonIcon(button, icon, width, height) {
+    let image = button.querySelector('.vc-button-icon');
+    if (!image) {
+        image = document.createElement('img');
+        image.className = 'vc-button-icon';
         image.alt = '';
-        image.width = width;
-        image.height = height;
-        return image;
+        button.insertBefore(image, button.firstChild);
     }
+    image.src = iconUrl(icon);
+    image.width = width;
+    image.height = height;
+}
 
-    function setEnabled(element, enabled) {
-        element.disabled = !enabled;
-        if (element.vcCombo)
-            element.vcCombo.setEnabled(enabled);
+// As the dialog manager gives the focus to a tab stop, an edit field's text is selected.
+export const selectsOnTab = new WeakSet();
+
+export function createEdit(container, readOnly, border) {
+    const field = make('input', 'vc-control vc-edit', container);
+    field.type = 'text';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.maxLength = 32767;
+    field.readOnly = readOnly;
+    selectsOnTab.add(field);
+    if (!border)
+        field.classList.add('vc-borderless');
+    return field;
+}
+
+export function createStatic(container, text, clip) {
+    const label = make('div', clip ? 'vc-control vc-static vc-clipped' : 'vc-control vc-static',
+                       container);
+    label.textContent = text;
+    return label;
+}
+
+export function createStaticIcon(container, icon, width, height) {
+    const image = make('img', 'vc-control vc-static-icon', container);
+    image.src = iconUrl(icon);
+    image.alt = '';
+    image.width = width;
+    image.height = height;
+    return image;
+}
+
+export function text(element) {
+    if (element.tagName === 'INPUT')
+        return element.value;
+    if (labels.has(element))
+        return labels.get(element).textContent;
+    if (element.classList.contains('vc-dialog'))
+        return titles.get(element) || '';
+    return element.textContent;
+}
+
+export function setText(element, value) {
+    if (element.tagName === 'INPUT')
+        element.value = value;
+    else if (labels.has(element))
+        labels.get(element).textContent = value;
+    else if (element.classList.contains('vc-dialog')) {
+        titles.set(element, value);
+        if (element.classList.contains('vc-window') && value)
+            document.title = value;
+    } else
+        element.textContent = value;
+}
+
+export function setFont(element, pixelSize, weight) {
+    frameOf(element).style.font = fontCss(pixelSize, weight);
+}
+
+export function setWindowIcon(icon) {
+    let link = document.querySelector('link[rel="icon"]');
+    if (!link) {
+        link = make('link', '', document.head);
+        link.rel = 'icon';
     }
-
-    function nameBy(caption, element) {
-        if (!caption.id)
-            caption.id = newId('label');
-        element.setAttribute('aria-labelledby', caption.id);
-        if (element.vcCombo)
-            element.vcCombo.button.setAttribute('aria-labelledby', caption.id);
-    }
-
-    function text(element) {
-        if ('value' in element && element.tagName === 'INPUT')
-            return element.value;
-        if (element.vcLabel)
-            return element.vcLabel.textContent;
-        if (element.classList.contains('vc-dialog'))
-            return element.vcTitle || '';
-        return element.textContent;
-    }
-
-    function setText(element, value) {
-        if (element.tagName === 'INPUT')
-            element.value = value;
-        else if (element.vcLabel)
-            element.vcLabel.textContent = value;
-        else if (element.classList.contains('vc-dialog')) {
-            element.vcTitle = value;
-            if (element.classList.contains('vc-window') && value)
-                document.title = value;
-        } else
-            element.textContent = value;
-    }
-
-    function setWindowIcon(name) {
-        let link = document.querySelector('link[rel="icon"]');
-        if (!link) {
-            link = make('link', '', document.head);
-            link.rel = 'icon';
-        }
-        link.href = iconUrl(name);
-    }
-
-    Object.assign(velkcalcPage, {
-        place,
-        addTabStop,
-        createButton,
-        setButtonIcon,
-        createEdit,
-        createStatic,
-        createStaticIcon,
-        setEnabled,
-        nameBy,
-        text,
-        setText,
-        setWindowIcon
-    });
-})();
+    link.href = iconUrl(icon);
+}

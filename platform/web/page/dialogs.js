@@ -1,253 +1,350 @@
-// Dialogs: a container per dialog with the canvas it paints on; its key filter, the dialog
-// manager's Tab walk and pointer input on its own surface; top-level windows shown, fitted to
-// the page, moved and run modally.
-(() => {
-    const dialogEvent = velkcalcPage.dialogEvent;
-    const key = velkcalcPage.key;
-    const toDialog = velkcalcPage.toDialog;
-    const make = velkcalcPage.make;
-    const newId = velkcalcPage.newId;
-    const scaleOf = velkcalcPage.scaleOf;
-    const nextFrame = velkcalcPage.nextFrame;
-    const forgetNextFrame = velkcalcPage.forgetNextFrame;
+// Dialogs: made whole from their description, a container per dialog with the canvas it
+// paints on and its controls; its key filter, the dialog manager's Tab walk and pointer input
+// on its own surface; top-level windows shown, fitted to the page, moved and run modally.
+import {Key, ControlKind, toDialogEvents} from './boundary.js';
+import {make, newId, nextFrame, forgetNextFrame, scaleOf, setScale, markControl, frameOf,
+    fontCss} from './elements.js';
+import {createButton, createEdit, createStatic, createStaticIcon, selectsOnTab, place} from
+'./controls.js';
+import {createComboBox, comboOf} from './combobox.js';
+import {createTabControl, adoptPage, pageHolders, stripOfPage} from './tabcontrol.js';
+import {addSurface, surfaceOf} from './painting.js';
 
-    function keyOf(event) {
-        if (event.key === 'Enter')
-            return key.enter;
-        if (event.key === 'Escape')
-            return key.escape;
-        return key.other;
+// Of each dialog's container: its tab stops in template order, its size, and what it does
+// when its window is resized or removed.
+const dialogs = new WeakMap();
+// Of each dialog's surface: what a press on it does, and the pointer that pressed last.
+const presses = new WeakMap();
+const pointers = new WeakMap();
+
+function keyOf(event) {
+    if (event.key === 'Enter')
+        return Key.enter;
+    if (event.key === 'Escape')
+        return Key.escape;
+    return Key.other;
+}
+
+const enabledStops = (container) => dialogs.get(container).tabStops.filter(
+    (element) => !element.disabled && frameOf(element).offsetParent !== null);
+
+// As the dialog manager gives the focus to a tab stop: an edit field's text selected.
+function focusStop(stop) {
+    const holder = pageHolders.get(stop);
+    if (holder) {
+        holder.focus();
+        return;
     }
+    stop.focus({preventScroll : true});
+    if (stop.select && selectsOnTab.has(stop))
+        stop.select();
+}
 
-    const enabledStops = (container) => container.vcTabStops.filter((element) => {
-        const frame = element.vcFrame || element;
-        return !element.disabled && frame.offsetParent !== null;
+// Focuses a dialog's first tab stop; false where it has none.
+function enterDialog(container) {
+    const stops = enabledStops(container);
+    if (stops.length > 0)
+        focusStop(stops[0]);
+    return stops.length > 0;
+}
+
+// The dialog manager's part of the keys: Tab and Shift+Tab walk the dialog's tab stops in
+// template order, round and round. A page must not trap the keyboard, or the other pages
+// and the window's own controls are out of its reach: Shift+Tab on its first stop, and Tab
+// on a page without stops, go to its tab, the window's stop that holds it; Tab there enters
+// the page.
+function walkTabStops(container, backwards) {
+    const stops = enabledStops(container);
+    const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
+    const tabs = stripOfPage.get(container);
+    if (tabs && (stops.length === 0 || (backwards && focused === 0))) {
+        focusStop(tabs);
+        return;
+    }
+    const holder = focused >= 0 && !backwards ? stops[focused] : null;
+    const page = holder && pageHolders.has(holder) && pageHolders.get(holder).shownPage();
+    if (page && enterDialog(page))
+        return;
+    if (stops.length === 0)
+        return;
+    const step = backwards ? -1 : 1;
+    const next = focused < 0 ? (backwards ? stops.length - 1 : 0)
+                             : (focused + step + stops.length) % stops.length;
+    focusStop(stops[next]);
+}
+
+function pointerPosition(surface, event) {
+    const scale = scaleOf(surface);
+    const rect = surface.getBoundingClientRect();
+    return [
+        Math.floor((event.clientX - rect.left) / scale),
+        Math.floor((event.clientY - rect.top) / scale), Math.floor(event.clientX / scale),
+        Math.floor(event.clientY / scale)
+    ];
+}
+
+// The elements of one control of the dialog's description; answers [element, frame].
+function makeControl(container, events, control) {
+    let element;
+    switch (control.kind) {
+    case ControlKind.pushButton:
+        element = createButton(container, control.text,
+                               () => toDialogEvents.command(events, {id : control.id}));
+        break;
+    case ControlKind.comboBox:
+        element = createComboBox(container);
+        break;
+    case ControlKind.edit:
+        element = createEdit(container, control.readOnly, control.border);
+        break;
+    case ControlKind.static:
+        element = createStatic(container, control.text, control.clip);
+        break;
+    case ControlKind.staticIcon:
+        element = createStaticIcon(container, control.icon, control.width, control.height);
+        break;
+    case ControlKind.tabControl:
+        element = createTabControl(
+            container, () => toDialogEvents.tabChanging(events, {id : control.id}),
+            () => toDialogEvents.tabChanged(events, {id : control.id}));
+        break;
+    default:
+        throw new Error(`no control kind ${control.kind}`);
+    }
+    const frame = frameOf(element);
+    markControl(element, frame, control.token, control.name);
+    place(element, control.left, control.top, control.width, control.height);
+    const takesFocus = control.kind === ControlKind.pushButton ||
+                       control.kind === ControlKind.comboBox ||
+                       control.kind === ControlKind.edit;
+    if (takesFocus)
+        element.tabIndex = control.tabStop ? 0 : -1;
+    // A tab list is where its pages are reached from: a tab stop whatever its template says.
+    if (control.tabStop || control.kind === ControlKind.tabControl)
+        dialogs.get(container).tabStops.push(element);
+    if (control.disabled) {
+        element.disabled = true;
+        if (comboOf(element))
+            comboOf(element).setEnabled(false);
+    }
+    if (control.hidden)
+        frame.hidden = true;
+    return [ element, frame ];
+}
+
+// A caption names the control it stands for.
+function nameBy(caption, element) {
+    if (!caption.id)
+        caption.id = newId('label');
+    element.setAttribute('aria-labelledby', caption.id);
+    const combo = comboOf(element);
+    if (combo)
+        combo.button.setAttribute('aria-labelledby', caption.id);
+}
+
+// Makes the dialog its description gives, in `parent` (a tab list: the dialog is its next
+// page) or as a top-level window; answers [window, element, frame, element, frame, ...].
+export function makeDialog(parent, json) {
+    const description = JSON.parse(json);
+    const topLevel = description.topLevel;
+    const events = description.events;
+    const container = make('div', topLevel ? 'vc-dialog vc-window vc-unshown' : 'vc-dialog');
+    container.id = newId('dialog');
+    container.tabIndex = -1;
+    container.style.width = `${description.width}px`;
+    container.style.height = `${description.height}px`;
+    container.style.font = fontCss(description.fontSize, description.fontWeight);
+    const dialog = {tabStops : [], width : description.width, height : description.height,
+                    forget : []};
+    dialogs.set(container, dialog);
+    if (!topLevel)
+        container.hidden = true;
+    markControl(container, container, description.token, 'dialog');
+    const surface = addSurface(container, 'vc-surface', () => paintSoon(container));
+    listen(container, surface, events, topLevel);
+
+    const made = [ container ];
+    const elements = description.controls.map((control) => {
+        const [element, frame] = makeControl(container, events, control);
+        made.push(element, frame);
+        return element;
+    });
+    description.controls.forEach((control, index) => {
+        if (control.namedBy >= 0)
+            nameBy(elements[control.namedBy], elements[index]);
     });
 
-    // As the dialog manager gives the focus to a tab stop: an edit field's text selected.
-    function focusStop(stop) {
-        if (stop.vcFocus) {
-            stop.vcFocus();
-            return;
-        }
-        stop.focus({preventScroll : true});
-        if (stop.select && stop.vcSelectsOnTab)
-            stop.select();
+    // Into the page once whole: one insertion, not one per element.
+    if (parent) {
+        frameOf(parent).appendChild(container);
+        adoptPage(parent, container);
+    } else {
+        document.body.appendChild(container);
     }
+    return made;
+}
 
-    // Focuses a dialog's first tab stop; false where it has none.
-    function enterDialog(container) {
-        const stops = enabledStops(container);
-        if (stops.length > 0)
-            focusStop(stops[0]);
-        return stops.length > 0;
-    }
-
-    // The dialog manager's part of the keys: Tab and Shift+Tab walk the dialog's tab stops in
-    // template order, round and round. A page must not trap the keyboard, or the other pages
-    // and the window's own controls are out of its reach: Shift+Tab on its first stop, and Tab
-    // on a page without stops, go to its tab, the window's stop that holds it; Tab there enters
-    // the page.
-    function walkTabStops(container, backwards) {
-        const stops = enabledStops(container);
-        const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
-        const tabs = container.vcTabStrip;
-        if (tabs && (stops.length === 0 || (backwards && focused === 0))) {
-            focusStop(tabs);
-            return;
-        }
-        const holder = focused >= 0 && !backwards ? stops[focused] : null;
-        const page = holder && holder.vcShownPage && holder.vcShownPage();
-        if (page && enterDialog(page))
-            return;
-        if (stops.length === 0)
-            return;
-        const step = backwards ? -1 : 1;
-        const next = focused < 0 ? (backwards ? stops.length - 1 : 0)
-                                 : (focused + step + stops.length) % stops.length;
-        focusStop(stops[next]);
-    }
-
-    function pointerPosition(surface, event) {
-        const scale = scaleOf(surface);
-        const rect = surface.getBoundingClientRect();
-        return [
-            Math.floor((event.clientX - rect.left) / scale),
-            Math.floor((event.clientY - rect.top) / scale), Math.floor(event.clientX / scale),
-            Math.floor(event.clientY / scale)
-        ];
-    }
-
-    function createDialog(host, parent, topLevel) {
-        const container = make('div', topLevel ? 'vc-dialog vc-window vc-unshown' : 'vc-dialog',
-                               parent || document.body);
-        container.id = newId('dialog');
-        container.tabIndex = -1;
-        container.vcTabStops = [];
-        container.vcScale = 1;
-        if (!topLevel)
-            container.hidden = true;
-        const surface = make('canvas', 'vc-surface', container);
-        container.vcSurface = surface;
-        // A press on the dialog's own surface or on a static text leaves the focus where it is,
-        // as on the desktop: only the controls that take the focus take it.
-        container.addEventListener('mousedown', (event) => {
-            if (!event.target.closest('input, button, [role="tab"], [role="listbox"]'))
-                event.preventDefault();
-        });
-
-        container.addEventListener('keydown', (event) => {
-            // Alt+F4 asks the window to close, as the desktop's window manager does; the key
-            // filters never see it.
-            if (topLevel && event.key === 'F4' && event.altKey) {
-                event.preventDefault();
-                event.stopPropagation();
-                toDialog(host, dialogEvent.closeRequest);
-                return;
-            }
-            if (event.isComposing || event.target.closest('.vc-dialog') !== container)
-                return;
-            const combo = event.target.vcCombo;
-            if (combo && combo.ownsKey(event))
-                return;
-            if (toDialog(host, dialogEvent.keyDown, keyOf(event))) {
-                event.preventDefault();
-                event.stopPropagation();
-                return;
-            }
-            if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-                event.preventDefault();
-                walkTabStops(container, event.shiftKey);
-            }
-        }, true);
-
-        surface.vcPress = (event) => {
-            surface.vcPointer = event.pointerId;
-            toDialog(host, dialogEvent.pointerDown, ...pointerPosition(surface, event));
-        };
-        surface.addEventListener('pointerdown', (event) => {
-            if (event.button !== 0)
-                return;
+function listen(container, surface, events, topLevel) {
+    // A press on the dialog's own surface or on a static text leaves the focus where it is,
+    // as on the desktop: only the controls that take the focus take it.
+    container.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input, button, [role="tab"], [role="listbox"]'))
             event.preventDefault();
-            // A touch may reach a surface near the one under the finger: the press is the
-            // surface's that lies under the point.
-            const under = document.elementFromPoint(event.clientX, event.clientY);
-            if (under && under !== surface && under.vcPress)
-                under.vcPress(event);
-            else
-                surface.vcPress(event);
-        });
-        surface.addEventListener('pointermove', (event) => {
-            toDialog(host, dialogEvent.pointerMove, ...pointerPosition(surface, event),
-                     (event.buttons & 1) !== 0 ? 1 : 0);
-        });
-        const release = (event) => {
-            if (event.button !== 0 && event.type === 'pointerup')
-                return;
-            toDialog(host, dialogEvent.pointerUp, ...pointerPosition(surface, event));
-        };
-        surface.addEventListener('pointerup', release);
-        surface.addEventListener('pointercancel', release);
-
-        // One hidden by the next frame is painted when it is shown again.
-        container.vcPaintDue = () => {
-            if (container.checkVisibility())
-                toDialog(host, dialogEvent.repaint);
-        };
-        const repaint = () => paintSoon(container);
-        container.vcRepaint = repaint;
-        window.addEventListener('resize', repaint);
-        container.vcForget = () => window.removeEventListener('resize', repaint);
-        return container;
-    }
-
-    function paintSoon(container) { nextFrame(container.vcPaintDue); }
-
-    function destroyDialog(container) {
-        forgetNextFrame(container.vcPaintDue);
-        container.vcForget();
-        container.remove();
-    }
-
-    function capturePointer(container) {
-        const surface = container.vcSurface;
-        if (surface.vcPointer !== undefined) {
-            try {
-                surface.setPointerCapture(surface.vcPointer);
-            } catch (lost) {
-                // The pointer is gone already: its release has come and gone.
-            }
-        }
-    }
-
-    function releasePointer(container) {
-        const surface = container.vcSurface;
-        if (surface.vcPointer !== undefined && surface.hasPointerCapture(surface.vcPointer))
-            surface.releasePointerCapture(surface.vcPointer);
-    }
-
-    function fitWindow(container) {
-        const width = container.vcWidth;
-        const margin = 8;
-        const room = document.documentElement.clientWidth - 2 * margin;
-        container.vcScale = width > room ? Math.max(room, 1) / width : 1;
-        container.style.transform = container.vcScale === 1 ? '' : `scale(${container.vcScale})`;
-    }
-
-    function showCentred(container) {
-        fitWindow(container);
-        const scale = container.vcScale;
-        const areaWidth = document.documentElement.clientWidth;
-        const areaHeight = document.documentElement.clientHeight;
-        const left = Math.round((areaWidth - container.vcWidth * scale) / 2);
-        const top = Math.max(0, Math.round((areaHeight - container.vcHeight * scale) / 2));
-        container.style.left = `${left}px`;
-        container.style.top = `${top}px`;
-        container.classList.remove('vc-unshown');
-        container.hidden = false;
-        if (!container.vcFits) {
-            container.vcFits = () => {
-                fitWindow(container);
-                container.vcRepaint();
-            };
-            window.addEventListener('resize', container.vcFits);
-            const forget = container.vcForget;
-            container.vcForget = () => {
-                window.removeEventListener('resize', container.vcFits);
-                forget();
-            };
-        }
-        container.vcRepaint();
-    }
-
-    function moveWindow(container, left, top) {
-        container.style.left = `${left * container.vcScale}px`;
-        container.style.top = `${top * container.vcScale}px`;
-    }
-
-    const modalRuns = new Map();
-
-    function modalEnd(container) {
-        return new Promise((resolve) => modalRuns.set(container, resolve));
-    }
-
-    function endModal(container, result) {
-        const resolve = modalRuns.get(container);
-        if (!resolve)
-            return;
-        modalRuns.delete(container);
-        resolve(result);
-    }
-
-    Object.assign(velkcalcPage, {
-        createDialog,
-        destroyDialog,
-        paintSoon,
-        showCentred,
-        moveWindow,
-        modalEnd,
-        endModal,
-        capturePointer,
-        releasePointer
     });
-})();
+
+    container.addEventListener('keydown', (event) => {
+        // Alt+F4 asks the window to close, as the desktop's window manager does; the key
+        // filters never see it.
+        if (topLevel && event.key === 'F4' && event.altKey) {
+            event.preventDefault();
+            event.stopPropagation();
+            toDialogEvents.closeRequest(events);
+            return;
+        }
+        if (event.isComposing || event.target.closest('.vc-dialog') !== container)
+            return;
+        const combo = comboOf(event.target);
+        if (combo && combo.ownsKey(event))
+            return;
+        if (toDialogEvents.keyDown(events, {key : keyOf(event)})) {
+            event.preventDefault();
+            event.stopPropagation();
+            return;
+        }
+        if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            event.preventDefault();
+            walkTabStops(container, event.shiftKey);
+        }
+    }, true);
+
+    const position = (event) => {
+        const [x, y, screenX, screenY] = pointerPosition(surface, event);
+        return {x, y, screenX, screenY};
+    };
+    presses.set(surface, (event) => {
+        pointers.set(surface, event.pointerId);
+        toDialogEvents.pointerDown(events, position(event));
+    });
+    surface.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0)
+            return;
+        event.preventDefault();
+        // A touch may reach a surface near the one under the finger: the press is the
+        // surface's that lies under the point.
+        const under = document.elementFromPoint(event.clientX, event.clientY);
+        presses.get(presses.has(under) ? under : surface)(event);
+    });
+    surface.addEventListener('pointermove', (event) => {
+        toDialogEvents.pointerMove(
+            events, {...position(event), buttonHeld : (event.buttons & 1) !== 0});
+    });
+    const release = (event) => {
+        if (event.button !== 0 && event.type === 'pointerup')
+            return;
+        toDialogEvents.pointerUp(events, position(event));
+    };
+    surface.addEventListener('pointerup', release);
+    surface.addEventListener('pointercancel', release);
+
+    const dialog = dialogs.get(container);
+    // One hidden by the next frame is painted when it is shown again.
+    dialog.paintDue = () => {
+        if (container.checkVisibility())
+            toDialogEvents.repaint(events);
+    };
+    const repaint = () => paintSoon(container);
+    window.addEventListener('resize', repaint);
+    dialog.forget.push(() => window.removeEventListener('resize', repaint));
+}
+
+export function paintSoon(container) { nextFrame(dialogs.get(container).paintDue); }
+
+export function destroyDialog(container) {
+    const dialog = dialogs.get(container);
+    forgetNextFrame(dialog.paintDue);
+    dialog.forget.forEach((forget) => forget());
+    container.remove();
+}
+
+export function capturePointer(container) {
+    const surface = surfaceOf(container);
+    if (pointers.has(surface)) {
+        try {
+            surface.setPointerCapture(pointers.get(surface));
+        } catch (lost) {
+            // The pointer is gone already: its release has come and gone.
+        }
+    }
+}
+
+export function releasePointer(container) {
+    const surface = surfaceOf(container);
+    const pointer = pointers.get(surface);
+    if (pointer !== undefined && surface.hasPointerCapture(pointer))
+        surface.releasePointerCapture(pointer);
+}
+
+function fitWindow(container) {
+    const width = dialogs.get(container).width;
+    const margin = 8;
+    const room = document.documentElement.clientWidth - 2 * margin;
+    const scale = width > room ? Math.max(room, 1) / width : 1;
+    setScale(container, scale);
+    container.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    return scale;
+}
+
+export function showCentred(container) {
+    const dialog = dialogs.get(container);
+    const scale = fitWindow(container);
+    const areaWidth = document.documentElement.clientWidth;
+    const areaHeight = document.documentElement.clientHeight;
+    const left = Math.round((areaWidth - dialog.width * scale) / 2);
+    const top = Math.max(0, Math.round((areaHeight - dialog.height * scale) / 2));
+    container.style.left = `${left}px`;
+    container.style.top = `${top}px`;
+    container.classList.remove('vc-unshown');
+    container.hidden = false;
+    if (!dialog.fits) {
+        dialog.fits = () => {
+            fitWindow(container);
+            paintSoon(container);
+        };
+        window.addEventListener('resize', dialog.fits);
+        dialog.forget.push(() => window.removeEventListener('resize', dialog.fits));
+    }
+    paintSoon(container);
+}
+
+// A page shown at its place in the window.
+export function placeDialog(container, left, top, width, height) {
+    const dialog = dialogs.get(container);
+    dialog.width = width;
+    dialog.height = height;
+    place(container, left, top, width, height);
+    container.hidden = false;
+    paintSoon(container);
+}
+
+export function moveWindow(container, left, top) {
+    const scale = scaleOf(container);
+    container.style.left = `${left * scale}px`;
+    container.style.top = `${top * scale}px`;
+}
+
+export function blackOnWhite(container) { container.classList.add('vc-black-on-white'); }
+
+const modalRuns = new Map();
+
+export function modalEnd(events) {
+    return new Promise((resolve) => modalRuns.set(events, resolve));
+}
+
+export function endModal(events, result) {
+    const resolve = modalRuns.get(events);
+    if (!resolve)
+        return;
+    modalRuns.delete(events);
+    resolve(result);
+}
+

@@ -1,108 +1,97 @@
 // Messages: one modal alert dialog at a time, in the order raised; while any is pending the
 // focus the code asks for waits for the last answer.
-(() => {
-    const make = velkcalcPage.make;
-    const newId = velkcalcPage.newId;
+import {make, newId} from './elements.js';
+import {selectsOnTab} from './controls.js';
+import {MessageIcon} from './boundary.js';
 
-    const messages = {queue : [], shown : null, focus : null, returnFocus : null};
-    const messagePending = () => messages.queue.length > 0 || messages.shown !== null;
+const iconNames = Object.keys(MessageIcon);
 
-    // Selects the whole text of an edit field, wherever the focus is.
-    function selectAllOf(element) {
-        if (element.setSelectionRange)
-            element.setSelectionRange(0, element.value.length);
+const messages = {queue : [], shown : null, focus : null, returnFocus : null};
+const messagePending = () => messages.queue.length > 0 || messages.shown !== null;
+
+// Selects the whole text of an edit field, wherever the focus is.
+export function selectAll(element) {
+    if (element.setSelectionRange)
+        element.setSelectionRange(0, element.value.length);
+}
+
+// `asTabStop`: as the dialog manager gives it to a tab stop, an edit field's text selected.
+// While a message is pending the focus waits for its answer; the field keeps its selection.
+export function focusControl(element, asTabStop) {
+    if (asTabStop && selectsOnTab.has(element))
+        selectAll(element);
+    if (messagePending()) {
+        messages.focus = element;
+        return;
     }
+    // Within a hidden page the focus cannot move: asking would only make the page lay out
+    // the window, as it does for every page made.
+    if (element.closest('[hidden]'))
+        return;
+    element.focus({preventScroll : true});
+}
 
-    // `asTabStop`: as the dialog manager gives it to a tab stop, an edit field's text selected.
-    // While a message is pending the focus waits for its answer; the field keeps its selection.
-    function focusControl(element, asTabStop) {
-        if (asTabStop && element.vcSelectsOnTab)
-            selectAllOf(element);
-        if (messagePending()) {
-            messages.focus = element;
+function focusAfterMessages() {
+    if (messages.focus)
+        return messages.focus;
+    return messages.returnFocus || document.activeElement;
+}
+
+export function raiseMessage(text, caption, icon) {
+    if (!messagePending()) {
+        messages.returnFocus = document.activeElement;
+        messages.focus = null;
+    }
+    messages.queue.push({text, caption, icon});
+    if (!messages.shown)
+        showNextMessage();
+}
+
+function showNextMessage() {
+    const next = messages.queue.shift();
+    if (!next) {
+        const target = focusAfterMessages();
+        messages.focus = null;
+        messages.returnFocus = null;
+        if (target && target.isConnected)
+            target.focus({preventScroll : true});
+        return;
+    }
+    const box = make('dialog', 'vc-message', document.body);
+    box.setAttribute('role', 'alertdialog');
+    const captionId = newId('caption');
+    const textId = newId('text');
+    box.setAttribute('aria-labelledby', captionId);
+    box.setAttribute('aria-describedby', textId);
+    const title = make('div', 'vc-message-caption', box);
+    title.id = captionId;
+    title.textContent = next.caption;
+    const body = make('div', 'vc-message-body', box);
+    const icon = make('img', 'vc-message-icon', body);
+    icon.src = `icons/${iconNames[next.icon]}.svg`;
+    icon.alt = '';
+    const words = make('p', 'vc-message-text', body);
+    words.id = textId;
+    words.textContent = next.text;
+    const buttons = make('div', 'vc-message-buttons', box);
+    const ok = make('button', 'vc-message-ok', buttons);
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    let answered = false;
+    const answer = () => {
+        if (answered)
             return;
-        }
-        // Within a hidden page the focus cannot move: asking would only make the page lay out
-        // the window, as it does for every page made.
-        if (element.closest('[hidden]'))
-            return;
-        element.focus({preventScroll : true});
-    }
-
-    function focusAfterMessages() {
-        if (messages.focus)
-            return messages.focus;
-        return messages.returnFocus || document.activeElement;
-    }
-
-    function raiseMessage(text, caption) {
-        if (!messagePending()) {
-            messages.returnFocus = document.activeElement;
-            messages.focus = null;
-        }
-        messages.queue.push({text, caption});
-        if (!messages.shown)
-            showNextMessage();
-    }
-
-    function showNextMessage() {
-        const next = messages.queue.shift();
-        if (!next) {
-            const target = focusAfterMessages();
-            messages.focus = null;
-            messages.returnFocus = null;
-            if (target && target.isConnected)
-                target.focus({preventScroll : true});
-            return;
-        }
-        const box = make('dialog', 'vc-message', document.body);
-        box.setAttribute('role', 'alertdialog');
-        const captionId = newId('caption');
-        const textId = newId('text');
-        box.setAttribute('aria-labelledby', captionId);
-        box.setAttribute('aria-describedby', textId);
-        const title = make('div', 'vc-message-caption', box);
-        title.id = captionId;
-        title.textContent = next.caption;
-        const body = make('div', 'vc-message-body', box);
-        const icon = make('img', 'vc-message-icon', body);
-        icon.src = 'icons/warning.svg';
-        icon.alt = '';
-        const words = make('p', 'vc-message-text', body);
-        words.id = textId;
-        words.textContent = next.text;
-        const buttons = make('div', 'vc-message-buttons', box);
-        const ok = make('button', 'vc-message-ok', buttons);
-        ok.type = 'button';
-        ok.textContent = 'OK';
-        let answered = false;
-        const answer = () => {
-            if (answered)
-                return;
-            answered = true;
-            if (box.open)
-                box.close();
-            box.remove();
-            messages.shown = null;
-            showNextMessage();
-        };
-        ok.addEventListener('click', answer);
-        // Escape answers the box, as on the desktop.
-        box.addEventListener('close', answer);
-        messages.shown = box;
-        box.showModal();
-        ok.focus({preventScroll : true});
-    }
-
-    const pendingMessages = () => messages.queue.length + (messages.shown ? 1 : 0);
-    const shownMessage = () => messages.shown || undefined;
-
-    Object.assign(velkcalcPage, {
-        focusControl,
-        selectAllOf,
-        focusAfterMessages,
-        raiseMessage,
-        pendingMessages,
-        shownMessage
-    });
-})();
+        answered = true;
+        if (box.open)
+            box.close();
+        box.remove();
+        messages.shown = null;
+        showNextMessage();
+    };
+    ok.addEventListener('click', answer);
+    // Escape answers the box, as on the desktop.
+    box.addEventListener('close', answer);
+    messages.shown = box;
+    box.showModal();
+    ok.focus({preventScroll : true});
+}

@@ -18,6 +18,7 @@ public:
     const std::vector<behaviour::Message>& messages() const { return m_messages; }
     void clear() { m_messages.clear(); }
     void recordContext(std::function<std::string()> context) { m_context = std::move(context); }
+    void record(std::string text, std::string caption, bool warning);
 
 private:
     std::vector<behaviour::Message> m_messages;

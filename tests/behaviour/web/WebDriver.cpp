@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "platform/web/DialogElements.h"
 #include "platform/web/Native.h"
-#include "platform/web/TestHooks.h"
 
 namespace behaviour {
 namespace {
@@ -32,6 +32,19 @@ val frameOf(platform::Control control) {
 
 bool exists(const val& value) {
     return !value.isUndefined() && !value.isNull();
+}
+
+// What harness.js has seen at the page's boundary.
+val harnessPage() {
+    return val::global("velkcalcHarness");
+}
+
+val shownMessage() {
+    return harnessPage().call<val>("shownMessage");
+}
+
+std::uintptr_t eventsHandleOf(platform::Dialog& dialog) {
+    return static_cast<platform::DialogElements&>(dialog.host()).eventsHandle();
 }
 
 // A combo box's listbox, as assistive tools find it: the one its field controls.
@@ -109,13 +122,10 @@ void WebDriver::perform(const InputScript& input) {
 
 void WebDriver::answerMessages() {
     for (int round = 0; round < patience; ++round) {
-        const val shown = platform::web::shownMessage();
-        if (!exists(shown)) {
-            if (platform::web::pendingMessages() == 0)
-                return;
-            harness::settle();
-            continue;
-        }
+        // The next message shows as the one before is answered.
+        const val shown = shownMessage();
+        if (!exists(shown))
+            return;
         const std::vector<Message>& raised = m_messages.messages();
         if (m_answered < raised.size()) {
             EXPECT_EQ(textOfElementNamedBy(shown, "aria-labelledby"), raised[m_answered].caption);
@@ -130,9 +140,18 @@ void WebDriver::answerMessages() {
     ADD_FAILURE() << "the messages keep coming";
 }
 
-bool WebDriver::isRunning(platform::Dialog& dialog) const {
+bool WebDriver::isRunning(platform::Dialog& dialog) {
     const auto run = m_runs.find(&dialog);
-    return run != m_runs.end() && !run->second;
+    if (run == m_runs.end())
+        return false;
+    if (!run->second) {
+        const val result = harnessPage().call<val>("modalResult", eventsHandleOf(dialog));
+        if (exists(result)) {
+            run->second = result.as<int>();
+            harnessPage().call<void>("forgetModalResult", eventsHandleOf(dialog));
+        }
+    }
+    return !run->second;
 }
 
 bool WebDriver::waitForEnd(platform::Dialog& dialog) {
@@ -143,7 +162,11 @@ bool WebDriver::waitForEnd(platform::Dialog& dialog) {
 
 bool WebDriver::show(platform::Dialog& dialog) {
     m_runs[&dialog].reset();
-    platform::web::startModal(dialog, [this, &dialog](int result) { m_runs[&dialog] = result; });
+    // Shown as a modal run shows it, without waiting for its end: the test's own code runs on.
+    platform::DialogHost& host = dialog.host();
+    if (!host.created())
+        host.createWindow(platform::Control());
+    host.showCentred();
     const val frame = frameOf(dialog.window());
     for (int round = 0; round < patience; ++round) {
         if (frame.call<bool>("contains", document()["activeElement"]))
@@ -290,8 +313,8 @@ void WebDriver::requestClose(platform::Dialog&) {
 }
 
 platform::Control WebDriver::focused() {
-    if (platform::web::pendingMessages() > 0 || exists(platform::web::shownMessage()))
-        return platform::web::focusAfterMessages();
+    if (exists(shownMessage()))
+        return platform::controlAt(harnessPage().call<val>("focusAfterMessages"));
     const val active = document()["activeElement"];
     return exists(active) ? platform::controlAt(active) : platform::Control();
 }

@@ -55,7 +55,7 @@ private:
     // Clicks into the field; answers the start of what types over its text: the selection of
     // it all, when the click gave it the focus.
     devtools::InputScript clickToType(platform::Control field);
-    bool isRunning(platform::Dialog& dialog) const;
+    bool isRunning(platform::Dialog& dialog);
     // Settles the page until the run has ended; false if it does not.
     bool waitForEnd(platform::Dialog& dialog);
 

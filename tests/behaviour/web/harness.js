@@ -1,78 +1,111 @@
 // The page's side of harness.py: loads the test program named in the address, carries its
 // output and its driver's input commands to the harness, and tells the harness how it ended.
-'use strict';
+// The program gets the page's own operations, watched at the boundary for what the driver
+// reads: the messages raised, where the focus goes once they are answered, how modal runs end.
+import {connect} from './page/boundary.js';
+import {operations} from './page/operations.js';
 
-(() => {
-    const parameters = new URLSearchParams(location.search);
-    const program = parameters.get('program');
-    let output = [];
-    let ended = false;
+const parameters = new URLSearchParams(location.search);
+const programName = parameters.get('program');
+let output = [];
+let ended = false;
 
-    function takeOutput() {
-        const lines = output;
-        output = [];
-        return lines;
-    }
+function takeOutput() {
+    const lines = output;
+    output = [];
+    return lines;
+}
 
-    async function post(path, message) {
-        const response = await fetch(path, {
-            method : 'POST',
-            body : JSON.stringify(Object.assign({output : takeOutput()}, message)),
-        });
-        return response.json();
-    }
+async function post(path, message) {
+    const response = await fetch(path, {
+        method : 'POST',
+        body : JSON.stringify(Object.assign({output : takeOutput()}, message)),
+    });
+    return response.json();
+}
 
-    // Whatever the input set off in the page has run: its handlers, and the tasks they queued.
-    async function settle() {
-        for (let i = 0; i < 2; ++i)
-            await new Promise(resolve => setTimeout(resolve, 0));
-    }
+// Whatever the input set off in the page has run: its handlers, and the tasks they queued.
+async function settle() {
+    for (let i = 0; i < 2; ++i)
+        await new Promise(resolve => setTimeout(resolve, 0));
+}
 
-    function end(status) {
-        if (ended)
-            return;
-        ended = true;
-        post('/end', {status});
-    }
+function end(status) {
+    if (ended)
+        return;
+    ended = true;
+    post('/end', {status});
+}
 
-    window.velkcalcHarness = {
-        // Runs DevTools protocol commands, one after another, through the browser's input.
-        // Answers the harness's reply: {results} or {error}.
-        async act(commands) {
-            const reply = await post('/act', {commands});
-            await settle();
-            return reply;
-        },
-        settle,
-        end,
-    };
+const shownMessage = () => document.querySelector('dialog.vc-message[open]');
 
-    window.Module = {
-        thisProgram : program,
-        arguments : parameters.getAll('arg'),
-        preRun : [ () => {
-            for (const variable of parameters.getAll('env')) {
-                const split = variable.indexOf('=');
-                Module.ENV[variable.slice(0, split)] = variable.slice(split + 1);
+// While a message shows, the focus the program asks for waits for the answer: the last asked
+// for, else where it was when the first message came.
+const waitingFocus = {asked : null, before : null};
+const modalResults = new Map();
+
+const program = {
+    thisProgram : programName,
+    arguments : parameters.getAll('arg'),
+    page : {
+        ...operations,
+        raiseMessage(text, caption, icon) {
+            if (!shownMessage()) {
+                waitingFocus.before = document.activeElement;
+                waitingFocus.asked = null;
             }
-        } ],
-        print : line => output.push(line),
-        printErr : line => output.push(line),
-        onAbort : what => {
-            output.push('harness: the program aborted: ' + what);
-            end(134);
+            program.recordRaisedMessage(text, caption, icon);
+            operations.raiseMessage(text, caption, icon);
         },
-    };
-    window.addEventListener('error', event => {
-        output.push('harness: ' + (event.error && event.error.stack || event.message));
-        end(1);
-    });
-    window.addEventListener('unhandledrejection', event => {
-        output.push('harness: ' + event.reason);
-        end(1);
-    });
+        focusControl(element, asTabStop) {
+            if (shownMessage())
+                waitingFocus.asked = element;
+            operations.focusControl(element, asTabStop);
+        },
+        endModal(events, result) {
+            modalResults.set(events, result);
+            operations.endModal(events, result);
+        },
+    },
+    preRun : [ () => {
+        for (const variable of parameters.getAll('env')) {
+            const split = variable.indexOf('=');
+            program.ENV[variable.slice(0, split)] = variable.slice(split + 1);
+        }
+    } ],
+    print : line => output.push(line),
+    printErr : line => output.push(line),
+    onAbort : what => {
+        output.push('harness: the program aborted: ' + what);
+        end(134);
+    },
+};
 
-    const script = document.createElement('script');
-    script.src = program + '.js';
-    document.head.append(script);
-})();
+window.velkcalcHarness = {
+    // Runs DevTools protocol commands, one after another, through the browser's input.
+    // Answers the harness's reply: {results} or {error}.
+    async act(commands) {
+        const reply = await post('/act', {commands});
+        await settle();
+        return reply;
+    },
+    settle,
+    end,
+    shownMessage,
+    focusAfterMessages : () => waitingFocus.asked || waitingFocus.before || document.activeElement,
+    // The result a modal run of the dialog that reports as `events` ended with, once it has.
+    modalResult : (events) => modalResults.get(events),
+    forgetModalResult : (events) => modalResults.delete(events),
+};
+window.addEventListener('error', event => {
+    output.push('harness: ' + (event.error && event.error.stack || event.message));
+    end(1);
+});
+window.addEventListener('unhandledrejection', event => {
+    output.push('harness: ' + event.reason);
+    end(1);
+});
+
+connect(program);
+const {default : createProgram} = await import(`./${programName}.js`);
+createProgram(program);

@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""The boundary between the program and the page, defined once; the build writes both sides
+from it.
+
+- OPERATIONS: what the program asks of the page, each a function the page's modules export
+  (page/operations.js gathers them). The C++ calls them as functions of namespace
+  platform::web::page (Boundary.h); no other C++ names a function of the page.
+- EVENTS: what the page reports, each with named fields, to an object of the program that
+  implements DialogEvents or ButtonEvents; the page reports through page/boundary.js.
+- ENUMS: the codes both sides share.
+- RECORDS: a dialog's whole description, made from its template and handed over in one call
+  (makeDialog) as JSON with these fields.
+
+    boundary.py HEADER SOURCE SCRIPT
+"""
+
+import pathlib
+import sys
+
+# Types of fields and arguments: int, bool, double, str, handle (a program object the page only
+# hands back), element (a page's element, or an array the page answers), ints (an array of
+# integers), an enum, or a record and record[] within records.
+ENUMS = {
+    "Key": ["enter", "escape", "other"],
+    "MessageIcon": ["warning"],
+    "IconName": ["app", "close", "calculate"],
+    "ControlKind": ["pushButton", "comboBox", "edit", "static", "staticIcon", "tabControl"],
+    # A paint's commands, each a code and its numbers: fill (red, green, blue, keyed, count,
+    # count × [left, top, width, height]), icon (IconName, left, top, width, height), clear
+    # outside (count, count × [left, top, width, height]); in device pixels.
+    "PaintCommand": ["fill", "icon", "clearOutside"],
+}
+
+RECORDS = {
+    "ControlDescription": [
+        ("token", "handle"), ("kind", "ControlKind"), ("id", "int"), ("name", "str"),
+        ("text", "str"), ("icon", "IconName"),
+        ("left", "int"), ("top", "int"), ("width", "int"), ("height", "int"),
+        ("tabStop", "bool"), ("disabled", "bool"), ("hidden", "bool"), ("readOnly", "bool"),
+        ("border", "bool"), ("clip", "bool"),
+        # The index of the control whose text names this one, or -1.
+        ("namedBy", "int"),
+    ],
+    "DialogDescription": [
+        ("events", "handle"), ("token", "handle"), ("topLevel", "bool"),
+        ("width", "int"), ("height", "int"), ("fontSize", "int"), ("fontWeight", "int"),
+        ("controls", "ControlDescription[]"),
+    ],
+}
+
+# (name, arguments, answer); an answer "async int" is awaited, the program asleep meanwhile.
+OPERATIONS = [
+    # Makes a dialog's elements in `parent` (a tab control's element: the dialog is its next
+    # page), or with none as a top-level window; answers [window, element, frame, element,
+    # frame, ...] in template order.
+    ("makeDialog", [("parent", "element"), ("description", "DialogDescription")], "element"),
+    ("destroyDialog", [("window", "element")], None),
+    ("showCentred", [("window", "element")], None),
+    ("modalEnd", [("events", "handle")], "async int"),
+    ("endModal", [("events", "handle"), ("result", "int")], None),
+    ("placeDialog", [("window", "element"), ("left", "int"), ("top", "int"), ("width", "int"),
+                     ("height", "int")], None),
+    ("place", [("frame", "element"), ("left", "int"), ("top", "int"), ("width", "int"),
+               ("height", "int")], None),
+    ("setShown", [("frame", "element"), ("shown", "bool")], None),
+    ("clientSize", [("frame", "element")], "element"),
+    ("setFont", [("element", "element"), ("pixelSize", "int"), ("weight", "int")], None),
+    ("text", [("element", "element")], "str"),
+    ("setText", [("element", "element"), ("text", "str")], None),
+    ("setButtonIcon", [("button", "element"), ("icon", "IconName"), ("width", "int"),
+                       ("height", "int")], None),
+    ("setWindowIcon", [("icon", "IconName")], None),
+    ("focusControl", [("element", "element"), ("asTabStop", "bool")], None),
+    ("selectAll", [("element", "element")], None),
+    ("controlAt", [("element", "element")], "handle"),
+    ("blackOnWhite", [("window", "element")], None),
+    ("capturePointer", [("window", "element")], None),
+    ("releasePointer", [("window", "element")], None),
+    ("moveWindow", [("window", "element"), ("left", "int"), ("top", "int")], None),
+    ("insertItem", [("field", "element"), ("index", "int"), ("text", "str")], "int"),
+    ("itemCount", [("field", "element")], "int"),
+    ("itemText", [("field", "element"), ("index", "int")], "str"),
+    ("setSelection", [("field", "element"), ("index", "int")], None),
+    ("selection", [("field", "element")], "int"),
+    ("setTextWithoutSelection", [("field", "element"), ("text", "str")], None),
+    ("insertTab", [("strip", "element"), ("index", "int"), ("text", "str")], None),
+    ("currentTab", [("strip", "element")], "int"),
+    ("tabRect", [("strip", "element"), ("index", "int")], "element"),
+    # Painting: the surface's device pixels per unit, then one call with the whole paint.
+    ("paintSoon", [("window", "element")], None),
+    ("surfaceRatio", [("element", "element")], "double"),
+    # `commands`: PaintCommand codes, each followed by its numbers.
+    ("paint", [("element", "element"), ("width", "int"), ("height", "int"),
+               ("commands", "ints")], None),
+    ("setShape", [("window", "element"), ("rects", "ints"), ("ratio", "double")], None),
+    ("ownerDraw", [("button", "element"), ("events", "handle")], None),
+    ("releaseOwnerDraw", [("button", "element")], None),
+    ("paintButtonSoon", [("button", "element")], None),
+    # [width, height, pressed, focused]
+    ("buttonState", [("button", "element")], "element"),
+    ("attachTooltip", [("button", "element"), ("text", "str")], None),
+    ("raiseMessage", [("text", "str"), ("caption", "str"), ("icon", "MessageIcon")], None),
+    ("programEnded", [], None),
+]
+
+# (receiver, name, fields, answer)
+EVENTS = [
+    ("DialogEvents", "keyDown", [("key", "Key")], "bool"),
+    ("DialogEvents", "pointerDown",
+     [("x", "int"), ("y", "int"), ("screenX", "int"), ("screenY", "int")], None),
+    ("DialogEvents", "pointerMove",
+     [("x", "int"), ("y", "int"), ("screenX", "int"), ("screenY", "int"),
+      ("buttonHeld", "bool")], None),
+    ("DialogEvents", "pointerUp",
+     [("x", "int"), ("y", "int"), ("screenX", "int"), ("screenY", "int")], None),
+    ("DialogEvents", "command", [("id", "int")], None),
+    ("DialogEvents", "tabChanging", [("id", "int")], None),
+    ("DialogEvents", "tabChanged", [("id", "int")], None),
+    ("DialogEvents", "repaint", [], None),
+    ("DialogEvents", "closeRequest", [], None),
+    ("ButtonEvents", "paint", [], None),
+    ("ButtonEvents", "pointerEnter", [("buttonHeld", "bool")], None),
+    ("ButtonEvents", "pointerLeave", [], None),
+    ("ButtonEvents", "focusLost", [], None),
+]
+
+
+def pascal(name):
+    return name[0].upper() + name[1:]
+
+
+def cpp_argument(kind):
+    return {"int": "int", "bool": "bool", "double": "double", "str": "std::string_view",
+            "handle": "std::uintptr_t", "element": "const emscripten::val&",
+            "ints": "const std::vector<int>&"}.get(kind) or (
+        kind if kind in ENUMS else f"const {kind}&")
+
+
+def cpp_answer(kind):
+    return {None: "void", "int": "int", "bool": "bool", "double": "double", "str": "std::string",
+            "handle": "std::uintptr_t", "element": "emscripten::val"}[kind]
+
+
+def cpp_field(kind):
+    if kind.endswith("[]"):
+        return f"std::vector<{kind[:-2]}>"
+    return {"str": "std::string", "handle": "std::uintptr_t"}.get(kind, kind)
+
+
+def wire(name, kind):
+    """The C++ expression that hands an argument to embind."""
+    if kind == "str":
+        return f"std::string({name})"
+    if kind == "ints":
+        return f"emscripten::val(emscripten::typed_memory_view({name}.size(), {name}.data()))"
+    if kind in ENUMS:
+        return f"static_cast<int>({name})"
+    if kind in RECORDS:
+        return f"toJson({name})"
+    return name
+
+
+def header():
+    out = ["// Written by platform/web/boundary.py from its tables; edit those instead.",
+           "#pragma once", "", "#include <cstdint>", "#include <emscripten/val.h>",
+           "#include <string>", "#include <string_view>", "#include <vector>", "",
+           "namespace platform::web {", ""]
+    for name, values in ENUMS.items():
+        out.append(f"enum class {name} {{ {', '.join(pascal(v) for v in values)} }};")
+    out.append("")
+    for name, fields in RECORDS.items():
+        out.append(f"struct {name} {{")
+        out += [f"    {cpp_field(kind)} {field}{{}};" for field, kind in fields]
+        out += ["};", f"std::string toJson(const {name}& record);", ""]
+    receivers = dict.fromkeys(receiver for receiver, *_ in EVENTS)
+    for receiver in receivers:
+        out.append(f"class {receiver} {{")
+        out.append("public:")
+        for owner, name, fields, answer in EVENTS:
+            if owner == receiver:
+                arguments = ", ".join(f"{cpp_argument(kind)} {field}" for field, kind in fields)
+                out.append(f"    virtual {cpp_answer(answer)} {name}({arguments}) = 0;")
+        out += ["", "protected:", f"    ~{receiver}() = default;", "};", ""]
+    out.append("namespace page {")
+    out.append("")
+    for name, arguments, answer in OPERATIONS:
+        parameters = ", ".join(f"{cpp_argument(kind)} {argument}" for argument, kind in arguments)
+        answer_type = "int" if answer == "async int" else cpp_answer(answer)
+        out.append(f"{answer_type} {name}({parameters});")
+    out += ["", "} // namespace page", "", "} // namespace platform::web", ""]
+    return "\n".join(out)
+
+
+def json_writer(name, fields):
+    out = [f"std::string toJson(const {name}& record) {{", "    std::string out = \"{\";"]
+    for index, (field, kind) in enumerate(fields):
+        separator = "," if index else ""
+        out.append(f"    out += \"{separator}\\\"{field}\\\":\";")
+        if kind.endswith("[]"):
+            out += ["    out += '[';",
+                    f"    for (std::size_t i = 0; i < record.{field}.size(); ++i)",
+                    f"        out += (i ? \",\" : \"\") + toJson(record.{field}[i]);",
+                    "    out += ']';"]
+        elif kind == "str":
+            out.append(f"    appendJsonString(out, record.{field});")
+        elif kind == "bool":
+            out.append(f"    out += record.{field} ? \"true\" : \"false\";")
+        elif kind in ENUMS:
+            out.append(f"    out += std::to_string(static_cast<int>(record.{field}));")
+        else:
+            out.append(f"    out += std::to_string(record.{field});")
+    out += ["    return out + '}';", "}", ""]
+    return out
+
+
+def source():
+    out = ["// Written by platform/web/boundary.py from its tables; edit those instead.",
+           '#include "Boundary.h"', "", "#include <cstdio>", "#include <emscripten.h>", "",
+           "namespace platform::web {", "", "namespace {", "",
+           "const emscripten::val& operations() {",
+           "    static const emscripten::val page = emscripten::val::module_property(\"page\");",
+           "    return page;", "}", "",
+           "void appendJsonString(std::string& out, std::string_view text) {",
+           "    out += '\"';",
+           "    for (const char c : text) {",
+           "        if (c == '\"' || c == '\\\\') {",
+           "            out += '\\\\';",
+           "            out += c;",
+           "        } else if (static_cast<unsigned char>(c) < 0x20) {",
+           "            char escaped[8];",
+           "            std::snprintf(escaped, sizeof escaped, \"\\\\u%04x\", c);",
+           "            out += escaped;",
+           "        } else {",
+           "            out += c;",
+           "        }",
+           "    }",
+           "    out += '\"';", "}", ""]
+    for name, arguments, answer in OPERATIONS:
+        if answer == "async int":
+            names = ", ".join(argument for argument, _ in arguments)
+            out.append(f"EM_ASYNC_JS(int, velkcalc_page_{name}, (std::uintptr_t {names}), {{")
+            out.append(f"    return await Module['page']['{name}']({names});")
+            out.append("});")
+            out.append("")
+    out += ["} // namespace", ""]
+    for name, fields in RECORDS.items():
+        out += json_writer(name, fields)
+    out += ["namespace page {", ""]
+    for name, arguments, answer in OPERATIONS:
+        parameters = ", ".join(f"{cpp_argument(kind)} {argument}" for argument, kind in arguments)
+        if answer == "async int":
+            names = ", ".join(argument for argument, _ in arguments)
+            out += [f"int {name}({parameters}) {{", f"    return velkcalc_page_{name}({names});",
+                    "}", ""]
+            continue
+        wired = "".join(f", {wire(argument, kind)}" for argument, kind in arguments)
+        call = f"operations().call<{cpp_answer(answer)}>(\"{name}\"{wired})"
+        if answer == "handle":
+            call = f"operations().call<double>(\"{name}\"{wired})"
+            out += [f"std::uintptr_t {name}({parameters}) {{",
+                    f"    return static_cast<std::uintptr_t>({call});", "}", ""]
+            continue
+        keyword = "" if answer is None else "return "
+        out += [f"{cpp_answer(answer)} {name}({parameters}) {{", f"    {keyword}{call};", "}", ""]
+    out += ["} // namespace page", "", "} // namespace platform::web", ""]
+    for receiver, name, fields, answer in EVENTS:
+        parameters = "".join(f", {'int' if kind in ENUMS or kind == 'bool' else cpp_field(kind)} {field}"
+                             for field, kind in fields)
+        arguments = ", ".join(
+            f"static_cast<platform::web::{kind}>({field})" if kind in ENUMS
+            else (f"{field} != 0" if kind == "bool" else field) for field, kind in fields)
+        returns = "int" if answer else "void"
+        call = f"to->{name}({arguments})"
+        body = f"return {call} ? 1 : 0;" if answer == "bool" else f"{call};"
+        out += [f"extern \"C\" EMSCRIPTEN_KEEPALIVE {returns} velkcalc_{receiver}_{name}("
+                f"platform::web::{receiver}* to{parameters}) {{", f"    {body}", "}", ""]
+    return "\n".join(out)
+
+
+def script():
+    out = ["// Written by platform/web/boundary.py from its tables; edit those instead.", ""]
+    for name, values in ENUMS.items():
+        members = ", ".join(f"{value}: {index}" for index, value in enumerate(values))
+        out.append(f"export const {name} = Object.freeze({{{members}}});")
+    out.append("")
+    out.append("export const operationNames = Object.freeze([")
+    out += [f"    '{name}'," for name, _, _ in OPERATIONS]
+    out += ["]);", ""]
+    out += ["// The program the events go to: its exports, set once it is made.",
+            "let program = null;", "export function connect(instance) { program = instance; }",
+            ""]
+    receivers = dict.fromkeys(receiver for receiver, *_ in EVENTS)
+    for receiver in receivers:
+        out.append(f"export const to{receiver} = Object.freeze({{")
+        for owner, name, fields, answer in EVENTS:
+            if owner != receiver:
+                continue
+            names = [field for field, _ in fields]
+            wired = "".join(f", {field} ? 1 : 0" if kind == "bool" else f", {field}"
+                            for field, kind in fields)
+            pattern = f", {{{', '.join(names)}}}" if names else ""
+            result = " !== 0" if answer == "bool" else ""
+            out.append(f"    {name}: (to{pattern}) => "
+                       f"program['_velkcalc_{receiver}_{name}'](to{wired}){result},")
+        out += ["});", ""]
+    return "\n".join(out)
+
+
+def main():
+    header_path, source_path, script_path = map(pathlib.Path, sys.argv[1:4])
+    for path, text in ((header_path, header()), (source_path, source()), (script_path, script())):
+        path.parent.mkdir(parents=True, exist_ok=True)
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,67 @@
+// What the page's modules share: making elements, the work due in the next frame, the scale a
+// window is shown at, and which of the program's controls an element belongs to. Every text is
+// set as text, never as markup.
+import {IconName} from './boundary.js';
+
+export const faceFamily = '"VelkCalc Sans"';
+
+let serial = 0;
+export const newId = (stem) => `vc${++serial}-${stem}`;
+
+export function make(tag, className, parent) {
+    const element = document.createElement(tag);
+    if (className)
+        element.className = className;
+    if (parent)
+        parent.appendChild(element);
+    return element;
+}
+
+// Work for the next frame, as a desktop's window waits for its paint message: asked for
+// several times while the window is made, it is done once, and in time for that frame.
+const dueNextFrame = new Set();
+function doDueWork() {
+    const due = [...dueNextFrame];
+    dueNextFrame.clear();
+    for (const work of due)
+        work();
+}
+export function nextFrame(work) {
+    if (dueNextFrame.size === 0)
+        requestAnimationFrame(doDueWork);
+    dueNextFrame.add(work);
+}
+export const forgetNextFrame = (work) => dueNextFrame.delete(work);
+
+// The scale the top-level window around `element` is shown at.
+const scales = new WeakMap();
+export const setScale = (window, scale) => scales.set(window, scale);
+export function scaleOf(element) {
+    const window = element.closest('.vc-window');
+    return (window && scales.get(window)) || 1;
+}
+
+const iconNames = Object.keys(IconName);
+export const iconUrl = (icon) => `icons/${iconNames[icon]}.svg`;
+export const fontCss = (pixelSize, weight) => `${weight} ${pixelSize}px ${faceFamily}`;
+
+// The control an element and its frame answer for, by the program's token for it.
+const tokens = new WeakMap();
+export function markControl(element, frame, token, name) {
+    tokens.set(element, token);
+    tokens.set(frame, token);
+    element.setAttribute('data-name', name);
+}
+
+export function controlAt(element) {
+    for (let at = element; at; at = at.parentElement)
+        if (tokens.has(at))
+            return tokens.get(at);
+    return 0;
+}
+
+// The element a control is placed, shown and hidden by: a combo box's or tab control's box
+// around its parts; any other control's own element.
+const frames = new WeakMap();
+export const setFrame = (element, frame) => frames.set(element, frame);
+export const frameOf = (element) => frames.get(element) || element;

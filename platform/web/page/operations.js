@@ -1,0 +1,34 @@
+// The operations the program asks of the page, gathered from the modules that do them: one of
+// each name the boundary defines (boundary.js), none more.
+import {operationNames} from './boundary.js';
+import * as combobox from './combobox.js';
+import * as controls from './controls.js';
+import * as dialogs from './dialogs.js';
+import * as elements from './elements.js';
+import * as messages from './messages.js';
+import * as ownerdrawn from './ownerdrawn.js';
+import * as painting from './painting.js';
+import * as tabcontrol from './tabcontrol.js';
+
+const modules = [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol ];
+
+function programEnded() {
+    const offer = document.getElementById('restart');
+    if (offer)
+        offer.hidden = false;
+}
+
+function gather() {
+    const operations = {programEnded};
+    for (const name of operationNames) {
+        const doers = modules.filter((module) => typeof module[name] === 'function');
+        if (name in operations)
+            continue;
+        if (doers.length !== 1)
+            throw new Error(`${doers.length} modules do the operation ${name}`);
+        operations[name] = doers[0][name];
+    }
+    return Object.freeze(operations);
+}
+
+export const operations = gather();
