@@ -14,28 +14,22 @@ function(velkcalc_site_copy source target)
   set(site_files ${site_files} ${VELKCALC_SITE_DIR}/${target} PARENT_SCOPE)
 endfunction()
 
-foreach(file velkcalc.css page.js start.js manifest.webmanifest)
+foreach(file velkcalc.css manifest.webmanifest index.html)
   velkcalc_site_copy(${web_sources}/${file} ${file})
 endforeach()
 
-# The page's modules (platform/web/page/ and the boundary's side written by the build), each
-# fetched as the page starts, not as the modules that import it are read.
-file(GLOB page_modules RELATIVE ${PROJECT_SOURCE_DIR}/platform/web/page
-  CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*.js)
-list(APPEND page_modules boundary.js)
-list(SORT page_modules)
-set(MODULE_PRELOADS "")
-foreach(module IN LISTS page_modules)
-  if(module STREQUAL "boundary.js")
-    velkcalc_site_copy(${VELKCALC_BOUNDARY_SCRIPT} page/${module})
-  else()
-    velkcalc_site_copy(${PROJECT_SOURCE_DIR}/platform/web/page/${module} page/${module})
-  endif()
-  string(APPEND MODULE_PRELOADS "<link rel=\"modulepreload\" href=\"page/${module}\">\n")
-endforeach()
-string(STRIP "${MODULE_PRELOADS}" MODULE_PRELOADS)
-configure_file(${web_sources}/index.html.in ${VELKCALC_SITE_DIR}/index.html @ONLY)
-list(APPEND site_files ${VELKCALC_SITE_DIR}/index.html)
+# The page's scripts: start.js and the modules it imports, from resources/web, platform/web/page
+# and the boundary's side the build writes, joined into one module.
+set(page_folders =${web_sources} page=${PROJECT_SOURCE_DIR}/platform/web/page
+  page=${VELKCALC_BOUNDARY_DIR})
+file(GLOB page_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*.js
+  ${web_sources}/*.js)
+add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/start.js
+  COMMAND ${VELKCALC_PYTHON} ${web_sources}/bundle.py start ${VELKCALC_SITE_DIR}/start.js
+          ${page_folders}
+  DEPENDS ${web_sources}/bundle.py ${page_modules} ${VELKCALC_BOUNDARY_DIR}/boundary.js
+  VERBATIM)
+list(APPEND site_files ${VELKCALC_SITE_DIR}/start.js)
 velkcalc_site_copy(${web_sources}/warning.svg icons/warning.svg)
 foreach(icon app close calculate)
   velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg icons/${icon}.svg)

@@ -33,8 +33,10 @@ void Control::setText(std::string_view text) {
 }
 
 void Control::setFont(const Font& font) {
-    if (const FontData* data = font.data())
+    if (const FontData* data = font.data()) {
+        nativeOf(*this).fontPixelSize = data->pixelSize;
         page::setFont(nativeOf(*this).element, data->pixelSize, data->weight);
+    }
 }
 
 void Control::setIcon(const Icon& icon) {

@@ -75,6 +75,7 @@ web::ControlDescription describe(const ControlTemplate& control, const DialogUni
         break;
     }
     native.placed = {description.width, description.height};
+    native.fontPixelSize = font.pixelSize;
     return description;
 }
 
@@ -84,7 +85,7 @@ DialogControls describeControls(const DialogTemplate& dialogTemplate, const Dial
                                 const FontData& font, Dialog& dialog) {
     DialogControls controls;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        auto native = std::make_unique<NativeControl>(NativeControl{kindsOf(control.kind).native});
+        auto native = std::make_unique<NativeControl>(kindsOf(control.kind).native);
         native->dialog = &dialog;
         native->id = control.id;
         native->name = control.name;

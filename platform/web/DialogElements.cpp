@@ -14,7 +14,7 @@ namespace platform {
 
 namespace page = web::page;
 
-DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window{NativeKind::Dialog} {
+DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window(NativeKind::Dialog) {
     m_window.dialog = &dialog;
     m_window.name = "dialog";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <emscripten/val.h>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/Geometry.h"
@@ -13,6 +14,8 @@ class Dialog;
 enum class NativeKind { Dialog, PushButton, ComboBox, Edit, Static, StaticIcon, TabControl };
 
 struct NativeControl {
+    explicit NativeControl(NativeKind kind) : kind(kind) {}
+
     NativeKind kind;
     // What takes the focus, the keys and the text: a combo box's text field (role combobox), a
     // push button's <button>, an edit field's <input>, a tab control's tab list (its tabs are
@@ -29,6 +32,10 @@ struct NativeControl {
     const char* name = "";
     // The size it was placed at; a length of -1 is left to the page's layout.
     Size placed{-1, -1};
+    // The pixel size of its text, as its dialog's font or a font set on it gives it.
+    int fontPixelSize = 0;
+    // A tab control's tabs, left to right.
+    std::vector<Rect> tabs;
 };
 
 inline NativeControl& nativeOf(Control control) {

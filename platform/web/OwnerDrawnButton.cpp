@@ -16,7 +16,8 @@ namespace page = web::page;
 // tells the owner when the pointer comes and goes and when the focus leaves.
 class ButtonHook final : private web::ButtonEvents {
 public:
-    ButtonHook(OwnerDrawnButton& owner, val button) : m_owner(owner), m_button(std::move(button)) {
+    ButtonHook(OwnerDrawnButton& owner, Control button)
+        : m_owner(owner), m_native(nativeOf(button)), m_button(m_native.element) {
         page::ownerDraw(m_button,
                         reinterpret_cast<std::uintptr_t>(static_cast<web::ButtonEvents*>(this)));
     }
@@ -43,6 +44,7 @@ private:
     void focusLost() override { m_owner.onFocusLost(); }
 
     OwnerDrawnButton& m_owner;
+    const NativeControl& m_native;
     val m_button;
 };
 
@@ -52,7 +54,7 @@ OwnerDrawnButton::~OwnerDrawnButton() = default;
 
 void OwnerDrawnButton::subclass(Dialog& dialog, int controlId) {
     m_control = dialog.control(controlId);
-    m_hook = std::make_unique<ButtonHook>(*this, nativeOf(m_control).element);
+    m_hook = std::make_unique<ButtonHook>(*this, m_control);
     redraw();
 }
 

@@ -85,7 +85,8 @@ OPERATIONS = [
     ("setTextWithoutSelection", [("field", "element"), ("text", "str")], None),
     ("insertTab", [("strip", "element"), ("index", "int"), ("text", "str")], None),
     ("currentTab", [("strip", "element")], "int"),
-    ("tabRect", [("strip", "element"), ("index", "int")], "element"),
+    # Each tab's [left, top, width, height] in the tab control, left to right.
+    ("placeTabs", [("strip", "element"), ("rects", "ints")], None),
     # Painting: the surface's device pixels per unit, then one call with the whole paint.
     ("paintSoon", [("window", "element")], None),
     ("surfaceRatio", [("element", "element")], "double"),
@@ -96,7 +97,7 @@ OPERATIONS = [
     ("ownerDraw", [("button", "element"), ("events", "handle")], None),
     ("releaseOwnerDraw", [("button", "element")], None),
     ("paintButtonSoon", [("button", "element")], None),
-    # [width, height, pressed, focused]
+    # [pressed, focused]
     ("buttonState", [("button", "element")], "element"),
     ("attachTooltip", [("button", "element"), ("text", "str")], None),
     ("raiseMessage", [("text", "str"), ("caption", "str"), ("icon", "MessageIcon")], None),

@@ -1,10 +1,24 @@
-// Starts the program in the page: its WebAssembly compiled while the rest arrives, and the
-// page's operations and events joined to it.
-import createProgram from './velkcalc.js';
+// Starts the program in the page: its WebAssembly compiled as it arrives, then the page's
+// operations and events joined to it. The build joins this module and those it imports into
+// one file (bundle.py).
 import {connect} from './page/boundary.js';
 import {operations} from './page/operations.js';
+import {startSite} from './site.js';
 
 const wasm = WebAssembly.compileStreaming(fetch('velkcalc.wasm', {credentials : 'same-origin'}));
+startSite();
+
+// The window is made once the style sheet has come: made before, it would be laid out, focused
+// and painted for a page without the controls' looks.
+function styleSheetLoaded() {
+    const link = document.querySelector('link[rel="stylesheet"]');
+    if (!link || link.sheet)
+        return Promise.resolve();
+    return new Promise((resolve) => {
+        link.addEventListener('load', resolve, {once : true});
+        link.addEventListener('error', resolve, {once : true});
+    });
+}
 
 const program = {
     page : operations,
@@ -16,4 +30,5 @@ const program = {
     },
 };
 connect(program);
+const [{default : createProgram}] = await Promise.all([ import('./velkcalc.js'), styleSheetLoaded() ]);
 createProgram(program);

@@ -9,6 +9,7 @@ import {createButton, createEdit, createStatic, createStaticIcon, selectsOnTab, 
 import {createComboBox, comboOf} from './combobox.js';
 import {createTabControl, adoptPage, pageHolders, stripOfPage} from './tabcontrol.js';
 import {addSurface, surfaceOf} from './painting.js';
+import {windowShown} from './messages.js';
 
 // Of each dialog's container: its tab stops in template order, its size, and what it does
 // when its window is resized or removed.
@@ -284,10 +285,14 @@ export function releasePointer(container) {
         surface.releasePointerCapture(pointer);
 }
 
+// The viewport's size, read without laying the page out: the page never scrolls, so it has no
+// scroll bars to leave out.
+const viewport = () => [ window.innerWidth, window.innerHeight ];
+
 function fitWindow(container) {
     const width = dialogs.get(container).width;
     const margin = 8;
-    const room = document.documentElement.clientWidth - 2 * margin;
+    const room = viewport()[0] - 2 * margin;
     const scale = width > room ? Math.max(room, 1) / width : 1;
     setScale(container, scale);
     container.style.transform = scale === 1 ? '' : `scale(${scale})`;
@@ -297,14 +302,14 @@ function fitWindow(container) {
 export function showCentred(container) {
     const dialog = dialogs.get(container);
     const scale = fitWindow(container);
-    const areaWidth = document.documentElement.clientWidth;
-    const areaHeight = document.documentElement.clientHeight;
+    const [areaWidth, areaHeight] = viewport();
     const left = Math.round((areaWidth - dialog.width * scale) / 2);
     const top = Math.max(0, Math.round((areaHeight - dialog.height * scale) / 2));
     container.style.left = `${left}px`;
     container.style.top = `${top}px`;
     container.classList.remove('vc-unshown');
     container.hidden = false;
+    windowShown(container);
     if (!dialog.fits) {
         dialog.fits = () => {
             fitWindow(container);

@@ -9,6 +9,17 @@ const iconNames = Object.keys(MessageIcon);
 const messages = {queue : [], shown : null, focus : null, returnFocus : null};
 const messagePending = () => messages.queue.length > 0 || messages.shown !== null;
 
+// A window not shown yet takes the focus as it shows: asked for while the window is made, the
+// focus would make the page work out the style of a window still being made, again and again.
+const focusOnShow = new WeakMap();
+
+export function windowShown(window) {
+    const element = focusOnShow.get(window);
+    focusOnShow.delete(window);
+    if (element)
+        focusControl(element, false);
+}
+
 // Selects the whole text of an edit field, wherever the focus is.
 export function selectAll(element) {
     if (element.setSelectionRange)
@@ -20,6 +31,11 @@ export function selectAll(element) {
 export function focusControl(element, asTabStop) {
     if (asTabStop && selectsOnTab.has(element))
         selectAll(element);
+    const window = element.closest('.vc-window');
+    if (window && window.classList.contains('vc-unshown')) {
+        focusOnShow.set(window, element);
+        return;
+    }
     if (messagePending()) {
         messages.focus = element;
         return;

@@ -107,10 +107,7 @@ export function releaseOwnerDraw(button) {
         state.forget();
 }
 
-// [width, height, pressed, focused]
+// [pressed, focused]
 export function buttonState(button) {
-    return [
-        button.offsetWidth, button.offsetHeight, owned.get(button).pressed ? 1 : 0,
-        document.activeElement === button ? 1 : 0
-    ];
+    return [ owned.get(button).pressed ? 1 : 0, document.activeElement === button ? 1 : 0 ];
 }

@@ -18,23 +18,39 @@ export const surfaceOf = (element) => surfaces.get(element);
 // Device pixels per unit of the element's surface.
 export const surfaceRatio = (element) => (window.devicePixelRatio || 1) * scaleOf(element);
 
-// The icons come while the window is made and shown: until one has come, it is drawn as
-// nothing, and each surface that drew it is painted again once it has.
+// The icons come after the window's first frame: until one has come, it is drawn as nothing,
+// and each surface that drew it is painted again once it has.
 const icons = [];
 const waitingForIcons = new Set();
-Object.values(IconName).forEach((icon) => {
-    const image = new Image();
-    image.src = iconUrl(icon);
-    image.decode().then(() => {
-        icons[icon] = image;
-        for (const repaint of waitingForIcons)
-            repaint();
-        waitingForIcons.clear();
-    }, () => {
-        // An icon the page cannot have is drawn as nothing, as a missing resource icon is on
-        // the desktop.
+let iconsAsked = false;
+
+function loadIcons() {
+    Object.values(IconName).forEach((icon) => {
+        const image = new Image();
+        image.src = iconUrl(icon);
+        image.decode().then(() => {
+            icons[icon] = image;
+            for (const repaint of waitingForIcons)
+                repaint();
+            waitingForIcons.clear();
+        }, () => {
+            // An icon the page cannot have is drawn as nothing, as a missing resource icon is
+            // on the desktop.
+        });
     });
-});
+}
+
+function drawIcon(element, context, icon, left, top, width, height) {
+    if (icons[icon]) {
+        context.drawImage(icons[icon], left, top, width, height);
+        return;
+    }
+    waitingForIcons.add(repainters.get(element));
+    if (!iconsAsked) {
+        iconsAsked = true;
+        setTimeout(loadIcons, 0);
+    }
+}
 
 // Rectangles of device pixels, given as [left, top, width, height] quadruples from `at`, as
 // one path: a canvas fills it in one go, where a fill each would cost a call each.
@@ -97,11 +113,7 @@ export function paint(element, width, height, commands) {
             break;
         }
         case PaintCommand.icon: {
-            const [icon, left, top, iconWidth, iconHeight] = commands.subarray(at + 1, at + 6);
-            if (icons[icon])
-                context.drawImage(icons[icon], left, top, iconWidth, iconHeight);
-            else
-                waitingForIcons.add(repainters.get(element));
+            drawIcon(element, context, ...commands.subarray(at + 1, at + 6));
             at += 6;
             break;
         }

@@ -1,5 +1,5 @@
 // The tab control: a tab list over a framed pane that holds the pages.
-import {make, newId, nextFrame, setFrame} from './elements.js';
+import {make, newId, setFrame} from './elements.js';
 
 // Of each tab list: its box, the pages made as its children and which tab is selected.
 const tabControls = new WeakMap();
@@ -15,9 +15,6 @@ export function createTabControl(container, onChanging, onChanged) {
     setFrame(strip, frame);
     make('div', 'vc-tabpane', frame);
     const control = {frame, strip, pages : [], current : -1};
-    // The pane starts where the strip ends; the selected tab covers its edge.
-    control.placePane = () => frame.style.setProperty(
-        '--vc-strip-height', `${strip.offsetTop + strip.offsetHeight}px`);
     tabControls.set(strip, control);
     pageHolders.set(strip, {
         focus : () => {
@@ -82,9 +79,20 @@ export function insertTab(strip, index, text) {
     else if (index <= control.current && strip.children.length > 1)
         ++control.current;
     markTabs(control);
-    // Measured once for the next frame, not for every tab added, each time laying out the
-    // window.
-    nextFrame(control.placePane);
+}
+
+// Each tab at its [left, top, width, height] in the tab control; the pane starts where the
+// tabs end, and the selected tab covers its edge.
+export function placeTabs(strip, rects) {
+    let bottom = 0;
+    Array.from(strip.children).forEach((tab, index) => {
+        const [left, top, width, height] = rects.subarray(4 * index, 4 * index + 4);
+        Object.assign(tab.style,
+                      {left : `${left}px`, top : `${top}px`, width : `${width}px`,
+                       height : `${height}px`});
+        bottom = Math.max(bottom, top + height);
+    });
+    tabControls.get(strip).frame.style.setProperty('--vc-strip-height', `${bottom}px`);
 }
 
 // The tab list a page belongs to.
@@ -100,13 +108,3 @@ export function adoptPage(strip, page) {
 }
 
 export const currentTab = (strip) => tabControls.get(strip).current;
-
-export function tabRect(strip, index) {
-    const tab = strip.children[index];
-    if (!tab)
-        return [ 0, 0, 0, 0 ];
-    return [
-        strip.offsetLeft + tab.offsetLeft, strip.offsetTop + tab.offsetTop, tab.offsetWidth,
-        tab.offsetHeight
-    ];
-}
