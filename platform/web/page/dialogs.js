@@ -248,9 +248,10 @@ function listen(container, surface, events, topLevel) {
     surface.addEventListener('pointercancel', release);
 
     const dialog = dialogs.get(container);
-    // One hidden by the next frame is painted when it is shown again.
+    // One hidden by the next frame is painted when it is shown again; the page hides with the
+    // hidden attribute alone, which is read without working out any style.
     dialog.paintDue = () => {
-        if (container.checkVisibility())
+        if (!container.closest('[hidden]'))
             toDialogEvents.repaint(events);
     };
     const repaint = () => paintSoon(container);

@@ -93,8 +93,11 @@ export function paint(element, width, height, commands) {
         surface.width = deviceWidth;
     if (surface.height !== deviceHeight)
         surface.height = deviceHeight;
-    surface.style.width = `${width}px`;
-    surface.style.height = `${height}px`;
+    const style = surface.style;
+    if (style.width !== `${width}px`)
+        style.width = `${width}px`;
+    if (style.height !== `${height}px`)
+        style.height = `${height}px`;
     const context = surface.getContext('2d');
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.clearRect(0, 0, deviceWidth, deviceHeight);
