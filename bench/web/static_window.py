@@ -33,6 +33,6 @@ def page(index, window):
     index = cut(index, "<script ", "</script>\n")
     index = cut(index, '<link rel="preload" href="velkcalc.wasm"', ">\n")
     index = cut(index, '<link rel="modulepreload"', ">\n")
-    if "<body>\n" not in index:
-        raise ValueError("the site's index.html has no <body>")
-    return index.replace("<body>\n", "<body>\n" + window + "\n", 1)
+    if "<main>\n" not in index:
+        raise ValueError("the site's index.html has no <main>")
+    return index.replace("<main>\n", "<main>\n" + window + "\n", 1)

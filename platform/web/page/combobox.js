@@ -27,6 +27,7 @@ class ComboBox {
         this.list.setAttribute('role', 'listbox');
         this.list.hidden = true;
         field.setAttribute('aria-controls', this.list.id);
+        field.inputMode = 'decimal';
         combos.set(field, this);
         setFrame(field, this.frame);
         selectsOnTab.add(field);
@@ -48,7 +49,9 @@ class ComboBox {
             event.preventDefault();
             if (field.disabled)
                 return;
-            field.focus({preventScroll : true});
+            // A finger on the arrow wants the list, not an on-screen keyboard for the field.
+            if (event.pointerType === 'mouse')
+                field.focus({preventScroll : true});
             if (this.isOpen())
                 this.close();
             else
@@ -130,6 +133,16 @@ class ComboBox {
         this.field.setAttribute('aria-expanded', 'true');
         this.button.setAttribute('aria-expanded', 'true');
         this.setActive(this.selection >= 0 ? this.selection : 0);
+        // Without the focus the field's blur cannot close the list: a press elsewhere does.
+        if (document.activeElement !== this.field) {
+            const closeOutside = (event) => {
+                if (this.frame.contains(event.target))
+                    return;
+                document.removeEventListener('pointerdown', closeOutside, true);
+                this.close();
+            };
+            document.addEventListener('pointerdown', closeOutside, true);
+        }
     }
 
     close() {

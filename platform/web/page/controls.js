@@ -57,6 +57,7 @@ export function createEdit(container, readOnly, border) {
     field.spellcheck = false;
     field.maxLength = 32767;
     field.readOnly = readOnly;
+    field.inputMode = 'decimal';
     selectsOnTab.add(field);
     if (!border)
         field.classList.add('vc-borderless');

@@ -3,7 +3,7 @@
 // on its own surface; top-level windows shown, fitted to the page, moved and run modally.
 import {Key, ControlKind, toDialogEvents} from './boundary.js';
 import {make, newId, nextFrame, forgetNextFrame, scaleOf, setScale, markControl, frameOf,
-    fontCss} from './elements.js';
+    fontCss, pageRoot} from './elements.js';
 import {createButton, createEdit, createStatic, createStaticIcon, selectsOnTab, place} from
 './controls.js';
 import {createComboBox, comboOf} from './combobox.js';
@@ -41,37 +41,48 @@ function focusStop(stop) {
         stop.select();
 }
 
-// Focuses a dialog's first tab stop; false where it has none.
-function enterDialog(container) {
-    const stops = enabledStops(container);
-    if (stops.length > 0)
-        focusStop(stops[0]);
-    return stops.length > 0;
+// The stops Tab walks through a window that holds pages: its own in template order, a tab list
+// standing for its selected tab and then the stops of the page it shows.
+function cycleOf(window) {
+    const cycle = [];
+    for (const stop of enabledStops(window)) {
+        cycle.push(stop);
+        const holder = pageHolders.get(stop);
+        const page = holder && holder.shownPage();
+        if (page)
+            cycle.push(...enabledStops(page));
+    }
+    return cycle;
 }
 
+const holdsPages = (container) => dialogs.get(container).tabStops.some((stop) => pageHolders.has(stop));
+
 // The dialog manager's part of the keys: Tab and Shift+Tab walk the dialog's tab stops in
-// template order, round and round. A page must not trap the keyboard, or the other pages
-// and the window's own controls are out of its reach: Shift+Tab on its first stop, and Tab
-// on a page without stops, go to its tab, the window's stop that holds it; Tab there enters
-// the page.
+// template order, round and round. A window that holds pages is one cycle, the same both ways,
+// that ends as a web page's does: past its last stop, or before its first, the browser takes
+// the focus on. Answers whether the key was the window's.
 function walkTabStops(container, backwards) {
-    const stops = enabledStops(container);
-    const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
-    const tabs = stripOfPage.get(container);
-    if (tabs && (stops.length === 0 || (backwards && focused === 0))) {
-        focusStop(tabs);
-        return;
+    const page = stripOfPage.has(container);
+    const window = page ? container.closest('.vc-window') : container;
+    if (window && holdsPages(window)) {
+        const cycle = cycleOf(window);
+        const focused = cycle.findIndex((stop) => stop.contains(document.activeElement));
+        const next = focused < 0 ? (backwards ? cycle.length - 1 : 0)
+                                 : focused + (backwards ? -1 : 1);
+        if (next < 0 || next >= cycle.length)
+            return false;
+        focusStop(cycle[next]);
+        return true;
     }
-    const holder = focused >= 0 && !backwards ? stops[focused] : null;
-    const page = holder && pageHolders.has(holder) && pageHolders.get(holder).shownPage();
-    if (page && enterDialog(page))
-        return;
+    const stops = enabledStops(container);
     if (stops.length === 0)
-        return;
+        return true;
+    const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
     const step = backwards ? -1 : 1;
     const next = focused < 0 ? (backwards ? stops.length - 1 : 0)
                              : (focused + step + stops.length) % stops.length;
     focusStop(stops[next]);
+    return true;
 }
 
 function pointerPosition(surface, event) {
@@ -180,7 +191,7 @@ export function makeDialog(parent, json) {
         frameOf(parent).appendChild(container);
         adoptPage(parent, container);
     } else {
-        document.body.appendChild(container);
+        pageRoot().appendChild(container);
     }
     return made;
 }
@@ -212,10 +223,9 @@ function listen(container, surface, events, topLevel) {
             event.stopPropagation();
             return;
         }
-        if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey &&
+            walkTabStops(container, event.shiftKey))
             event.preventDefault();
-            walkTabStops(container, event.shiftKey);
-        }
     }, true);
 
     const position = (event) => {
@@ -314,6 +324,7 @@ export function showCentred(container) {
     if (!dialog.fits) {
         dialog.fits = () => {
             fitWindow(container);
+            keepInView(container);
             paintSoon(container);
         };
         window.addEventListener('resize', dialog.fits);
@@ -332,10 +343,27 @@ export function placeDialog(container, left, top, width, height) {
     paintSoon(container);
 }
 
+// However it is dragged, a window keeps its top edge, close button and all, and a grip of its
+// body in the viewport, to be dragged back by; nor does it make the page scroll sideways.
+const grip = 48;
+
+function keepInView(container) {
+    const dialog = dialogs.get(container);
+    const scale = scaleOf(container);
+    const [areaWidth, areaHeight] = viewport();
+    const maxLeft = Math.max(0, areaWidth - dialog.width * scale);
+    const maxTop = Math.max(0, areaHeight - Math.min(dialog.height * scale, grip));
+    const left = Math.min(Math.max(parseFloat(container.style.left) || 0, 0), maxLeft);
+    const top = Math.min(Math.max(parseFloat(container.style.top) || 0, 0), maxTop);
+    container.style.left = `${left}px`;
+    container.style.top = `${top}px`;
+}
+
 export function moveWindow(container, left, top) {
     const scale = scaleOf(container);
     container.style.left = `${left * scale}px`;
     container.style.top = `${top * scale}px`;
+    keepInView(container);
 }
 
 export function blackOnWhite(container) { container.classList.add('vc-black-on-white'); }

@@ -8,6 +8,9 @@ export const faceFamily = '"VelkCalc Sans"';
 let serial = 0;
 export const newId = (stem) => `vc${++serial}-${stem}`;
 
+// Where the program's windows and messages go: the page's main landmark.
+export const pageRoot = () => document.querySelector('main') || document.body;
+
 export function make(tag, className, parent) {
     const element = document.createElement(tag);
     if (className)

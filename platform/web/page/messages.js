@@ -1,6 +1,6 @@
 // Messages: one modal alert dialog at a time, in the order raised; while any is pending the
 // focus the code asks for waits for the last answer.
-import {make, newId} from './elements.js';
+import {make, newId, pageRoot} from './elements.js';
 import {selectsOnTab} from './controls.js';
 import {MessageIcon} from './boundary.js';
 
@@ -73,7 +73,7 @@ function showNextMessage() {
             target.focus({preventScroll : true});
         return;
     }
-    const box = make('dialog', 'vc-message', document.body);
+    const box = make('dialog', 'vc-message', pageRoot());
     box.setAttribute('role', 'alertdialog');
     const captionId = newId('caption');
     const textId = newId('text');

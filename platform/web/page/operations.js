@@ -12,10 +12,15 @@ import * as tabcontrol from './tabcontrol.js';
 
 const modules = [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol ];
 
+// The window is gone: the page offers to start the program again, and the focus goes there.
 function programEnded() {
     const offer = document.getElementById('restart');
-    if (offer)
-        offer.hidden = false;
+    if (!offer)
+        return;
+    offer.hidden = false;
+    const button = offer.querySelector('button');
+    if (button)
+        button.focus();
 }
 
 function gather() {

@@ -1,7 +1,7 @@
 // Owner-drawn buttons: a canvas over the button that its owner draws on, the pointer and focus
 // changes it hears of, and its tooltip.
 import {toButtonEvents} from './boundary.js';
-import {make, newId, nextFrame} from './elements.js';
+import {make, newId, nextFrame, pageRoot} from './elements.js';
 import {addSurface} from './painting.js';
 
 const owned = new WeakMap();
@@ -17,7 +17,7 @@ function hideTooltip() {
 
 export function attachTooltip(element, text) {
     if (!tooltip) {
-        tooltip = make('div', 'vc-tooltip', document.body);
+        tooltip = make('div', 'vc-tooltip', pageRoot());
         tooltip.setAttribute('role', 'tooltip');
         tooltip.id = newId('tooltip');
         tooltip.hidden = true;

@@ -34,21 +34,39 @@ export function createTabControl(container, onChanging, onChanged) {
         markTabs(control);
         onChanged();
     };
+    // The tabs pattern: the arrow keys, Home and End show the tab they reach, and the focus
+    // stays on the tabs, as it does after a tap, which must not raise an on-screen keyboard.
+    // A mouse click leaves it where the page puts it, as on the desktop.
+    const selectKeepingFocus = (index) => {
+        select(index);
+        strip.children[control.current].focus({preventScroll : true});
+    };
     strip.addEventListener('pointerdown', (event) => {
         const tab = event.target.closest('[role="tab"]');
         if (!tab || event.button !== 0)
             return;
         event.preventDefault();
         tab.focus({preventScroll : true});
-        select(Array.prototype.indexOf.call(strip.children, tab));
+        const index = Array.prototype.indexOf.call(strip.children, tab);
+        if (event.pointerType === 'mouse')
+            select(index);
+        else
+            selectKeepingFocus(index);
     });
     strip.addEventListener('keydown', (event) => {
-        const step = {ArrowRight : 1, ArrowLeft : -1}[event.key];
-        if (!step)
+        if (event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        const count = strip.children.length;
+        const target = {
+            ArrowRight : (control.current + 1) % count,
+            ArrowLeft : (control.current - 1 + count) % count,
+            Home : 0,
+            End : count - 1,
+        }[event.key];
+        if (target === undefined)
             return;
         event.preventDefault();
-        const count = strip.children.length;
-        select((control.current + step + count) % count);
+        selectKeepingFocus(target);
     });
     return strip;
 }

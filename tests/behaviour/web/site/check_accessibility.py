@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What assistive technology and the keyboard meet in the built site, in headless Chromium:
 every control named in the accessibility tree by its caption or its text, the tabs, both
-messages as alert dialogs, and the Tab key's walk through every page in template order.
+messages as alert dialogs, the Tab key's one cycle through the window both ways, and the keys
+of the tab strip.
 
     check_accessibility.py SITE_FOLDER
 """
@@ -98,30 +99,63 @@ class Accessibility(site_page.SiteCase):
                 self.page.press("Enter")
                 self.page.wait_until(f"!{site_page.SHOWN_MESSAGE}")
 
-    def focus_in_order(self, stops):
-        """Where Tab takes the focus from the page's first stop, once round: template names and
-        what the accessibility tree says of each."""
-        visited = []
-        for _ in range(len(stops) + 1):
-            visited.append((self.page.evaluate("document.activeElement.dataset.name"),
-                            *self.page.focused_node()))
-            self.page.press("Tab")
+    def focused(self):
+        """Template name and what the accessibility tree says of the focused control; a tab
+        has no template name."""
+        return (self.page.evaluate("document.activeElement.dataset.name || ''"),
+                *self.page.focused_node())
+
+    def walk(self, steps, modifiers=0):
+        """Where the focus is now and after each of `steps` presses of Tab."""
+        visited = [self.focused()]
+        for _ in range(steps):
+            self.page.press("Tab", modifiers)
+            visited.append(self.focused())
         return visited
 
-    def test_the_keyboard_alone_reaches_every_control_of_every_page(self):
+    def test_tab_walks_one_cycle_through_the_window_and_shift_tab_walks_it_back(self):
         for index, (tab_name, stops) in enumerate(PAGES):
             with self.subTest(page=tab_name):
-                if stops:
-                    self.assertEqual(self.focus_in_order(stops), stops + stops[:1])
-                    # Back to the first stop, then out of the page to its tab.
-                    self.page.press("Tab", SHIFT)
+                self.page.click(tab(index))
+                self.page.evaluate(f"{tab(index)}.focus()")
+                cycle = [("", "tab", tab_name)] + stops + [("closeButton", *CLOSE_BUTTON)]
+                self.assertEqual(self.walk(len(cycle) - 1), cycle)
+                self.assertEqual(self.walk(len(cycle) - 1, SHIFT), cycle[::-1])
+                # Past either end the focus leaves the window, as it leaves any web page.
                 self.page.press("Tab", SHIFT)
-                self.assertEqual(self.page.focused_node(), ("tab", tab_name))
-                self.page.press("Tab", SHIFT)
-                self.assertEqual(self.page.focused_node(), CLOSE_BUTTON)
-                self.page.press("Tab")
-                self.assertEqual(self.page.focused_node(), ("tab", tab_name))
-                self.page.press("ArrowRight")
+                self.assertFalse(self.page.evaluate(
+                    "!!document.activeElement.closest('.vc-window')"))
+
+    def look_of_focused(self, margin=4):
+        """A picture of the focused element and a margin around it, and where it was taken."""
+        left, top, width, height = self.page.evaluate(
+            "(() => { const r = document.activeElement.getBoundingClientRect(); "
+            "return [r.left, r.top, r.width, r.height]; })()")
+        clip = {"x": left - margin, "y": top - margin, "width": width + 2 * margin,
+                "height": height + 2 * margin, "scale": 1}
+        return self.page.call("Page.captureScreenshot", {"clip": clip})["data"], clip
+
+    def test_every_stop_looks_different_while_it_has_the_focus(self):
+        for index, (tab_name, stops) in enumerate(PAGES):
+            self.page.click(tab(index))
+            self.page.evaluate(f"{tab(index)}.focus()")
+            for name in [tab_name] + [name for name, _, _ in stops] + ["closeButton"]:
+                with self.subTest(page=tab_name, stop=name):
+                    focused, clip = self.look_of_focused()
+                    self.page.press("Tab")
+                    unfocused = self.page.call("Page.captureScreenshot", {"clip": clip})["data"]
+                    self.assertNotEqual(focused, unfocused)
+
+    def test_keys_in_the_tab_strip_show_the_pages_and_keep_the_focus_on_the_tabs(self):
+        names = [name for name, _ in PAGES]
+        self.page.evaluate(f"{tab(0)}.focus()")
+        for key, expected in [("ArrowRight", 1), ("ArrowRight", 2), ("End", 3),
+                              ("ArrowRight", 0), ("ArrowLeft", 3), ("Home", 0)]:
+            with self.subTest(key=key):
+                self.page.press(key)
+                self.assertEqual(self.page.focused_node(), ("tab", names[expected]))
+                self.assertTrue(self.page.evaluate(
+                    f"{page_element(expected)}.checkVisibility()"))
 
 
 if __name__ == "__main__":

@@ -21,6 +21,9 @@ KEYS = {
     "Enter": ("Enter", "Enter", 13),
     "Escape": ("Escape", "Escape", 27),
     "ArrowRight": ("ArrowRight", "ArrowRight", 39),
+    "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37),
+    "Home": ("Home", "Home", 36),
+    "End": ("End", "End", 35),
 }
 SHIFT = 8
 CONTROL = 2
