@@ -45,9 +45,10 @@ private:
 
 int advanceOf(char32_t codePoint) {
     const auto advances = faceMetrics().advances;
-    const auto found = std::lower_bound(
-        advances.begin(), advances.end(), codePoint,
-        [](const GlyphAdvance& glyph, char32_t wanted) { return glyph.codePoint < wanted; });
+    const auto found = std::lower_bound(advances.begin(), advances.end(), codePoint,
+                                        [](const GlyphAdvance& glyph, char32_t wanted) {
+                                            return static_cast<char32_t>(glyph.codePoint) < wanted;
+                                        });
     return found != advances.end() && found->codePoint == codePoint ? found->advance : 0;
 }
 
@@ -56,7 +57,7 @@ int kerningOf(char32_t first, char32_t second) {
     const auto found =
         std::lower_bound(pairs.begin(), pairs.end(), std::pair{first, second},
                          [](const KerningPair& pair, const std::pair<char32_t, char32_t>& wanted) {
-                             return std::pair{pair.first, pair.second} < wanted;
+                             return std::pair<char32_t, char32_t>{pair.first, pair.second} < wanted;
                          });
     return found != pairs.end() && found->first == first && found->second == second
                ? found->adjustment

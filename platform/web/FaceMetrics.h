@@ -8,15 +8,16 @@
 // from these, the same in every engine, and not in the page.
 namespace platform {
 
+// The face's code points are all in the Basic Multilingual Plane.
 struct GlyphAdvance {
-    char32_t codePoint;
-    int advance;
+    char16_t codePoint;
+    std::uint16_t advance;
 };
 
 struct KerningPair {
-    char32_t first;
-    char32_t second;
-    int adjustment;
+    char16_t first;
+    char16_t second;
+    std::int16_t adjustment;
 };
 
 // In the face's units; both tables sorted.

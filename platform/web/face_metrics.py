@@ -50,15 +50,18 @@ def main():
     pairs = sorted((glyph_code_point[first], glyph_code_point[second], value)
                    for (first, second), value in kerning(font).items()
                    if value and first in glyph_code_point and second in glyph_code_point)
+    if any(code_point > 0xFFFF for code_point, _ in code_points):
+        raise SystemExit("face_metrics.py: the tables keep code points of the Basic Multilingual "
+                         "Plane alone")
     hhea = font["hhea"]
     lines = ["// Written by platform/web/face_metrics.py from the program's face.",
              '#include "platform/web/FaceMetrics.h"', "", "namespace platform {", "",
              "const FaceMetrics& faceMetrics() {",
              "    static constexpr GlyphAdvance advances[] = {"]
-    lines += [f"        {{{code_point}, {advances[glyph][0]}}},"
+    lines += [f"        {{{hex(code_point)}, {advances[glyph][0]}}},"
               for code_point, glyph in code_points]
     lines += ["    };", "    static constexpr KerningPair pairs[] = {"]
-    lines += [f"        {{{first}, {second}, {value}}}," for first, second, value in pairs]
+    lines += [f"        {{{hex(first)}, {hex(second)}, {value}}}," for first, second, value in pairs]
     if not pairs:
         lines.append("        {0, 0, 0},")
     lines += ["    };",
