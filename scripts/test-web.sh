@@ -9,6 +9,10 @@ cd "$(dirname "$0")/.."
 # emscripten and googletest's source build the programs; nodejs runs the model's tests;
 # python3-brotli makes the page's face; chromium runs the page's tests.
 scripts/install-deps.sh emscripten nodejs googletest python3-brotli chromium
+# The site's audit runs axe-core, pinned, from npm (which Debian's nodejs leaves out).
+command -v npm >/dev/null || scripts/install-deps.sh npm
+npm install --prefix build/web/npm --no-save --no-audit --no-fund --loglevel=error \
+  axe-core@4.14.1 >/dev/null
 
 # scripts/web.sh may have left the tests out of this build folder.
 cmake --preset web -DVELKCALC_BUILD_TESTS=ON >/dev/null

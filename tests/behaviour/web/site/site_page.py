@@ -177,6 +177,12 @@ class Page:
             ("Input.dispatchMouseEvent", {"type": "mousePressed", "buttons": 1, **press}),
             ("Input.dispatchMouseEvent", {"type": "mouseReleased", **press})])
 
+    def hover(self, expression):
+        """The mouse moved onto the middle of the element an expression gives."""
+        x, y = self.evaluate(f"(() => {{ const r = ({expression}).getBoundingClientRect(); "
+                             "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+
     def type_over(self, expression, text):
         """Clicks into a field, selects its text and types over it."""
         self.click(expression)

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""An audit of the built site by axe-core, a checker independent of this project, with every
+rule it has, in every state a person meets: each page, a list open, both messages, the close
+button's tooltip, and the page once the program has closed.
+
+    check_audit.py SITE_FOLDER
+
+The environment variable VELKCALC_AXE names axe-core's axe.min.js (scripts/test-web.sh
+installs it).
+"""
+
+import os
+import pathlib
+import time
+
+import site_page
+from site_page import control, tab
+
+# What the desktop layout keeps of the desktop's look, and axe finds: the Length and Width
+# fields are 20 pixels high, below the 24 of a target's least size.
+KEPT = {("target-size", 'input[data-name="lengthField"]'),
+        ("target-size", 'input[data-name="widthField"]')}
+
+AUDIT = """axe.run(document, {runOnly : {type : 'rule', values : axe.getRules().map((r) => r.ruleId)}})
+    .then((result) => result.violations.flatMap((violation) => violation.nodes.map(
+        (node) => [violation.id, node.target.join(' '), node.failureSummary])))"""
+
+
+class Audit(site_page.SiteCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.axe = pathlib.Path(os.environ["VELKCALC_AXE"]).read_text()
+
+    def setUp(self):
+        self.page.open(self.site.url)
+
+    def violations(self):
+        self.page.evaluate(self.axe)
+        found = self.page.evaluate(AUDIT)
+        return [(rule, target, summary) for rule, target, summary in found
+                if (rule, target) not in KEPT]
+
+    def test_every_page(self):
+        for index in range(4):
+            with self.subTest(page=index):
+                self.page.click(tab(index))
+                self.assertEqual(self.violations(), [])
+
+    def test_a_list_open(self):
+        self.page.click(f"{control(0, 'focalLengthBox')}.parentElement"
+                        ".querySelector('.vc-combo-button')")
+        self.assertTrue(self.page.evaluate(
+            f"{control(0, 'focalLengthBox')}.getAttribute('aria-expanded') === 'true'"))
+        self.assertEqual(self.violations(), [])
+
+    def test_each_message(self):
+        for raise_message in (site_page.Page.enter_a_word_for_the_length,
+                              site_page.Page.ask_for_two_results):
+            with self.subTest(message=raise_message.__name__):
+                raise_message(self.page)
+                self.assertEqual(self.violations(), [])
+                self.page.press("Enter")
+                self.page.wait_until(f"!{site_page.SHOWN_MESSAGE}")
+
+    def test_the_close_buttons_tooltip(self):
+        self.page.hover("document.querySelector('[data-name=closeButton]')")
+        self.page.wait_until("!!document.querySelector('[role=tooltip]:not([hidden])')")
+        self.assertEqual(self.violations(), [])
+
+    def test_the_page_once_the_program_has_closed(self):
+        self.page.click("document.querySelector('[data-name=closeButton]')")
+        self.page.wait_until("!document.getElementById('restart').hidden")
+        self.assertEqual(self.violations(), [])
+
+
+if __name__ == "__main__":
+    site_page.main()
