@@ -58,11 +58,27 @@ struct FontTemplate {
     int weight;
 };
 
+// Where a control stands in a dialog's compact layout, for a narrow screen such as a phone's:
+// in pixels of a dialog laid out `CompactLayout::width` wide, which is then scaled to the screen.
+struct CompactPlace {
+    const char* name; // the control's template name
+    int x, y, width, height;
+};
+
+// A second geometry for the same controls, which a binding for narrow screens may choose
+// instead of the template's places.
+struct CompactLayout {
+    int width, height;
+    int fontPixelSize; // of the dialog's own font
+    std::span<const CompactPlace> places;
+};
+
 struct DialogTemplate {
     int width, height; // dialog units
     FontTemplate font;
     std::span<const ControlTemplate> controls;
     bool frameless = false; // a top-level window without title bar or border
+    const CompactLayout* compact = nullptr;
 };
 
 } // namespace platform

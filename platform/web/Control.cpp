@@ -35,6 +35,7 @@ void Control::setText(std::string_view text) {
 void Control::setFont(const Font& font) {
     if (const FontData* data = font.data()) {
         nativeOf(*this).fontPixelSize = data->pixelSize;
+        nativeOf(*this).ownFont = true;
         page::setFont(nativeOf(*this).element, data->pixelSize, data->weight);
     }
 }

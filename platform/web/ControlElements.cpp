@@ -6,6 +6,7 @@
 #include "platform/web/FaceMetrics.h"
 #include "platform/web/Fonts.h"
 #include "platform/web/Icons.h"
+#include "platform/web/Layouts.h"
 
 namespace platform {
 
@@ -74,22 +75,39 @@ web::ControlDescription describe(const ControlTemplate& control, const DialogUni
     default:
         break;
     }
-    native.placed = {description.width, description.height};
-    native.fontPixelSize = font.pixelSize;
+    native.templatePlace = {description.left, description.top, description.width,
+                            description.height};
     return description;
 }
 
 } // namespace
 
+Rect placeIn(const NativeControl& control, const DialogTemplate& dialogTemplate, Layout layout) {
+    if (layout == Layout::Compact && dialogTemplate.compact)
+        if (const std::optional<Rect> place = compactPlace(*dialogTemplate.compact, control.name))
+            return *place;
+    return control.templatePlace;
+}
+
 DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
-                                const FontData& font, Dialog& dialog) {
+                                const FontData& font, Dialog& dialog, Layout layout) {
     DialogControls controls;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         auto native = std::make_unique<NativeControl>(kindsOf(control.kind).native);
         native->dialog = &dialog;
         native->id = control.id;
         native->name = control.name;
-        controls.descriptions.push_back(describe(control, units, font, *native));
+        web::ControlDescription description = describe(control, units, font, *native);
+        const Rect place = placeIn(*native, dialogTemplate, layout);
+        description.left = place.left;
+        description.top = place.top;
+        description.width = place.width;
+        description.height = place.height;
+        native->placed = place.size();
+        native->fontPixelSize = layout == Layout::Compact && dialogTemplate.compact
+                                    ? dialogTemplate.compact->fontPixelSize
+                                    : font.pixelSize;
+        controls.descriptions.push_back(description);
         controls.natives.push_back(std::move(native));
     }
     // A caption names its buddy, the first control with the buddy's id.

@@ -21,6 +21,10 @@ struct DialogControls {
 };
 
 DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
-                                const FontData& font, Dialog& dialog);
+                                const FontData& font, Dialog& dialog, Layout layout);
+
+// Where the control stands in the layout: its compact place, where the layout is compact and
+// names it, else the template's.
+Rect placeIn(const NativeControl& control, const DialogTemplate& dialogTemplate, Layout layout);
 
 } // namespace platform

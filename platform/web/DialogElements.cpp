@@ -6,7 +6,9 @@
 #include "platform/Painter.h"
 #include "platform/web/ControlElements.h"
 #include "platform/web/DialogUnits.h"
+#include "platform/web/Layouts.h"
 #include "platform/web/NativePainter.h"
+#include "platform/web/TabStrip.h"
 
 using emscripten::val;
 
@@ -26,25 +28,30 @@ DialogElements::~DialogElements() {
 
 void DialogElements::createWindow(Control parentControl) {
     m_created = true;
-    NativeControl* parent = parentControl.native();
+    m_parent = parentControl.native();
     onCreate();
     const DialogTemplate& dialogTemplate = this->dialogTemplate();
     const FontData font = templateFont(dialogTemplate.font);
     const DialogUnits units(font);
     m_size = {units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height)};
+    m_window.templatePlace = Rect::at({0, 0}, m_size);
+    if (!m_parent)
+        screenLayout() = layoutFor(dialogTemplate, m_size, page::viewportWidth());
+    m_layout = dialogTemplate.compact ? screenLayout() : Layout::Desktop;
+    m_size = sizeIn(m_layout);
     m_window.placed = m_size;
 
-    DialogControls controls = describeControls(dialogTemplate, units, font, dialog());
+    DialogControls controls = describeControls(dialogTemplate, units, font, dialog(), m_layout);
     web::DialogDescription description;
     description.events = eventsHandle();
     description.token = reinterpret_cast<std::uintptr_t>(&m_window);
-    description.topLevel = parent == nullptr;
+    description.topLevel = m_parent == nullptr;
     description.width = m_size.width;
     description.height = m_size.height;
-    description.fontSize = font.pixelSize;
+    description.fontSize = fontPixelSizeIn(m_layout);
     description.fontWeight = font.weight;
     description.controls = std::move(controls.descriptions);
-    const val made = page::makeDialog(parent ? parent->element : val::undefined(), description);
+    const val made = page::makeDialog(m_parent ? m_parent->element : val::undefined(), description);
     m_window.element = made[0];
     m_window.frame = m_window.element;
     m_controls = std::move(controls.natives);
@@ -52,10 +59,77 @@ void DialogElements::createWindow(Control parentControl) {
         m_controls[i]->element = made[2 * i + 1];
         m_controls[i]->frame = made[2 * i + 2];
     }
+    if (!m_parent && m_layout == Layout::Compact)
+        page::setCompact(m_window.element, true);
 
     if (onInitDialog())
         dialog().takeFocus();
     invalidate();
+}
+
+Size DialogElements::sizeIn(Layout layout) const {
+    const CompactLayout* compact = dialogTemplate().compact;
+    if (layout == Layout::Compact && compact)
+        return {compact->width, compact->height};
+    return m_window.templatePlace.size();
+}
+
+int DialogElements::fontPixelSizeIn(Layout layout) const {
+    const CompactLayout* compact = dialogTemplate().compact;
+    if (layout == Layout::Compact && compact)
+        return compact->fontPixelSize;
+    return templateFont(dialogTemplate().font).pixelSize;
+}
+
+void DialogElements::viewportResized(int width, int) {
+    if (!m_parent)
+        screenLayout() = layoutFor(dialogTemplate(), m_window.templatePlace.size(), width);
+    const Layout wanted = dialogTemplate().compact ? screenLayout() : Layout::Desktop;
+    if (wanted != m_layout)
+        applyLayout(wanted);
+}
+
+void DialogElements::applyLayout(Layout layout) {
+    const Size before = m_size;
+    m_layout = layout;
+    const int fontSize = fontPixelSizeIn(layout);
+    page::setFont(m_window.element, fontSize, templateFont(dialogTemplate().font).weight);
+    for (const auto& control : m_controls) {
+        const Rect place = placeIn(*control, dialogTemplate(), layout);
+        control->placed = place.size();
+        page::place(control->element, place.left, place.top, place.width, place.height);
+        if (!control->ownFont)
+            control->fontPixelSize = fontSize;
+        if (control->kind == NativeKind::TabControl)
+            layOutTabs(*control, layout);
+    }
+    if (m_parent) {
+        const Rect place = pagePlaceIn(layout);
+        m_pagePlace = place;
+        m_size = place.size();
+        page::place(m_window.element, place.left, place.top, place.width, place.height);
+    } else {
+        m_size = sizeIn(layout);
+        page::setCompact(m_window.element, layout == Layout::Compact);
+        page::resizeWindow(m_window.element, m_size.width, m_size.height);
+    }
+    m_window.placed = m_size;
+    // A shape that was the whole window stays the whole window.
+    if (m_region && m_region->rect == Rect::at({0, 0}, before))
+        m_region->rect = Rect::at({0, 0}, m_size);
+    invalidate();
+}
+
+Rect DialogElements::pagePlaceIn(Layout layout) const {
+    const TabControlFacts& now = m_parent->layouts[indexOf(layout)];
+    if (now.pagePlace)
+        return *now.pagePlace;
+    const TabControlFacts& then =
+        m_parent->layouts[indexOf(layout == Layout::Compact ? Layout::Desktop : Layout::Compact)];
+    const int down = now.stripBottom - then.stripBottom;
+    return {m_pagePlace.left, m_pagePlace.top + down,
+            m_pagePlace.width + now.size.width - then.size.width,
+            m_pagePlace.height + now.size.height - then.size.height - down};
 }
 
 void DialogElements::showCentred() {
@@ -95,6 +169,9 @@ NativeControl* DialogElements::nativeControl(int id) const {
 
 void DialogElements::placeAndShow(Rect rectInParent) {
     m_size = rectInParent.size();
+    m_pagePlace = rectInParent;
+    if (m_parent)
+        m_parent->layouts[indexOf(m_layout)].pagePlace = rectInParent;
     m_window.placed = m_size;
     page::placeDialog(m_window.element, rectInParent.left, rectInParent.top, rectInParent.width,
                       rectInParent.height);

@@ -51,6 +51,7 @@ public:
 
     Size size() const { return m_size; }
     void placeAndShow(Rect rectInParent);
+    Layout layout() const { return m_layout; }
 
 private:
     bool keyDown(web::Key key) override;
@@ -62,6 +63,16 @@ private:
     void tabChanged(int id) override;
     void repaint() override;
     void closeRequest() override;
+    void viewportResized(int width, int height) override;
+
+    // The dialog's size and font in a layout.
+    Size sizeIn(Layout layout) const;
+    int fontPixelSizeIn(Layout layout) const;
+    // Moves every control, the window or page itself and its tabs to the layout's places.
+    void applyLayout(Layout layout);
+    // A page's place in its tab control in the layout: the place the dialog gave a page there
+    // last, else this one's moved with the control's edges.
+    Rect pagePlaceIn(Layout layout) const;
 
     struct Region {
         Rect rect;
@@ -77,6 +88,10 @@ private:
     mutable NativeControl m_window;
     std::vector<std::unique_ptr<NativeControl>> m_controls;
     Size m_size;
+    Layout m_layout = Layout::Desktop;
+    // A page's place in its tab control, and the tab control.
+    Rect m_pagePlace;
+    NativeControl* m_parent = nullptr;
     bool m_created = false;
     std::optional<Colour> m_colourKey;
     std::optional<Region> m_region;

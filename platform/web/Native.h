@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <emscripten/val.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Control.h"
@@ -12,6 +15,18 @@ namespace platform {
 class Dialog;
 
 enum class NativeKind { Dialog, PushButton, ComboBox, Edit, Static, StaticIcon, TabControl };
+
+// The two geometries the page may show a dialog in: the template's, or its compact layout on a
+// screen narrower than the window.
+enum class Layout { Desktop, Compact };
+
+// What a tab control is in one layout, for placing its pages in the other.
+struct TabControlFacts {
+    Size size;
+    int stripBottom = 0;
+    // The place its dialog last gave a page in this layout.
+    std::optional<Rect> pagePlace;
+};
 
 struct NativeControl {
     explicit NativeControl(NativeKind kind) : kind(kind) {}
@@ -32,10 +47,15 @@ struct NativeControl {
     const char* name = "";
     // The size it was placed at; a length of -1 is left to the page's layout.
     Size placed{-1, -1};
+    // Where the template places it, in pixels.
+    Rect templatePlace;
     // The pixel size of its text, as its dialog's font or a font set on it gives it.
     int fontPixelSize = 0;
-    // A tab control's tabs, left to right.
+    bool ownFont = false;
+    // A tab control's tabs, left to right, their texts, and what it is in each layout.
     std::vector<Rect> tabs;
+    std::vector<std::string> tabTexts;
+    std::array<TabControlFacts, 2> layouts;
 };
 
 inline NativeControl& nativeOf(Control control) {

@@ -32,11 +32,12 @@ public:
 private:
     void paint() override {
         const val state = page::buttonState(m_button);
-        const Size size{state[0].as<int>(), state[1].as<int>()};
+        // As placed: its size needs no layout of the page.
+        const Size size = m_native.placed;
         NativePainter native{page::surfaceRatio(m_button), std::nullopt, nullptr, {}};
         Painter painter(native);
         m_owner.draw(painter,
-                     {Rect::at({0, 0}, size), state[2].as<int>() != 0, state[3].as<int>() != 0});
+                     {Rect::at({0, 0}, size), state[0].as<int>() != 0, state[1].as<int>() != 0});
         page::paint(m_button, size.width, size.height, native.commands);
     }
     void pointerEnter(bool buttonHeld) override { m_owner.onPointerEnter(buttonHeld); }

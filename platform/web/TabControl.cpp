@@ -3,46 +3,86 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Dialog.h"
 #include "platform/web/Boundary.h"
+#include "platform/web/DialogElements.h"
 #include "platform/web/FaceMetrics.h"
-#include "platform/web/Native.h"
+#include "platform/web/Layouts.h"
 #include "platform/web/ShapeRows.h"
+#include "platform/web/TabStrip.h"
 
 namespace platform {
 
 namespace {
 
 // The strip as the page draws it, laid out here so that no engine's text layout moves it: the
-// first tab 2 pixels in from the control's left and 2 below its top; each tab its text with 11
-// pixels either side, 3 above and 4 below, in a border of 1 open at the bottom, overlapping the
-// one before it by 1.
-constexpr int stripLeft = 2;
-constexpr int tabTop = 2;
-constexpr int textSide = 11;
-constexpr int textAbove = 3;
-constexpr int textBelow = 4;
-constexpr int border = 1;
-constexpr int overlap = 1;
+// first tab `stripLeft` pixels in from the control's left and `tabTop` below its top; each tab
+// its text with `textSide` pixels either side, in a border open at the bottom, overlapping the
+// one before it by a pixel. On the desktop the text has 3 pixels above it and 4 below; in the
+// compact layout a tab is a finger's 44 pixels high.
+struct TabMetrics {
+    int textSide;
+    int height(int cellHeight) const {
+        return fixedHeight > 0 ? fixedHeight : border + 3 + cellHeight + 4;
+    }
+    int fixedHeight;
+    static constexpr int stripLeft = 2;
+    static constexpr int tabTop = 2;
+    static constexpr int border = 1;
+    static constexpr int overlap = 1;
+};
+
+constexpr TabMetrics desktopTabs{11, 0};
+constexpr TabMetrics compactTabs{11, 44};
+
+// In the compact layout the tabs share the control's width: the space beside each text shrinks
+// until they fit, down to 2 pixels.
+int textSideFor(const NativeControl& tabControl, const TabMetrics& metrics, Layout layout) {
+    if (layout != Layout::Compact || tabControl.tabTexts.empty())
+        return metrics.textSide;
+    const auto count = static_cast<int>(tabControl.tabTexts.size());
+    int texts = 0;
+    for (const std::string& text : tabControl.tabTexts)
+        texts += textWidth(text, tabControl.fontPixelSize);
+    const int room = tabControl.placed.width - 2 * TabMetrics::stripLeft - texts -
+                     count * (2 * TabMetrics::border - TabMetrics::overlap);
+    return std::clamp(room / (2 * count), 2, metrics.textSide);
+}
 
 } // namespace
 
+void layOutTabs(NativeControl& tabControl, Layout layout) {
+    const TabMetrics& metrics = layout == Layout::Compact ? compactTabs : desktopTabs;
+    const int size = tabControl.fontPixelSize;
+    const int height = metrics.height(faceAscent(size) + faceDescent(size));
+    const int textSide = textSideFor(tabControl, metrics, layout);
+    tabControl.tabs.clear();
+    int left = TabMetrics::stripLeft;
+    for (const std::string& text : tabControl.tabTexts) {
+        const int width = textWidth(text, size) + 2 * (textSide + TabMetrics::border);
+        tabControl.tabs.push_back({left, TabMetrics::tabTop, width, height});
+        left += width - TabMetrics::overlap;
+    }
+    web::page::placeTabs(tabControl.element, flatRects(tabControl.tabs));
+    TabControlFacts& facts = tabControl.layouts[indexOf(layout)];
+    facts.size = tabControl.placed;
+    facts.stripBottom = stripBottom(tabControl);
+}
+
+int stripBottom(const NativeControl& tabControl) {
+    int bottom = 0;
+    for (const Rect& tab : tabControl.tabs)
+        bottom = std::max(bottom, tab.bottom());
+    return bottom;
+}
+
 void TabControl::insertItem(int index, std::string_view text) {
     NativeControl& native = nativeOf(*this);
-    const int size = native.fontPixelSize;
-    const Rect tab{0, tabTop, textWidth(text, size) + 2 * (textSide + border),
-                   border + textAbove + faceAscent(size) + faceDescent(size) + textBelow};
-    const auto at = native.tabs.begin() + (index < 0 || index > static_cast<int>(native.tabs.size())
-                                               ? static_cast<std::ptrdiff_t>(native.tabs.size())
-                                               : index);
-    native.tabs.insert(at, tab);
-    int left = stripLeft;
-    for (Rect& placed : native.tabs) {
-        placed.left = left;
-        left += placed.width - overlap;
-    }
+    const auto count = static_cast<int>(native.tabTexts.size());
+    const int at = index < 0 || index > count ? count : index;
+    native.tabTexts.insert(native.tabTexts.begin() + at, std::string(text));
     web::page::insertTab(native.element, index, text);
-    std::vector<Rect> rects(native.tabs.begin(), native.tabs.end());
-    web::page::placeTabs(native.element, flatRects(rects));
+    layOutTabs(native, static_cast<const DialogElements&>(native.dialog->host()).layout());
 }
 
 int TabControl::currentIndex() const {

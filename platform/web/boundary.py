@@ -56,6 +56,11 @@ OPERATIONS = [
     ("makeDialog", [("parent", "element"), ("description", "DialogDescription")], "element"),
     ("destroyDialog", [("window", "element")], None),
     ("showCentred", [("window", "element")], None),
+    # The viewport's width in CSS pixels, which decides the layout.
+    ("viewportWidth", [], "int"),
+    # The compact layout's looks on the window and everything in it, or the desktop's.
+    ("setCompact", [("window", "element"), ("compact", "bool")], None),
+    ("resizeWindow", [("window", "element"), ("width", "int"), ("height", "int")], None),
     ("modalEnd", [("events", "handle")], "async int"),
     ("endModal", [("events", "handle"), ("result", "int")], None),
     ("placeDialog", [("window", "element"), ("left", "int"), ("top", "int"), ("width", "int"),
@@ -119,6 +124,7 @@ EVENTS = [
     ("DialogEvents", "tabChanged", [("id", "int")], None),
     ("DialogEvents", "repaint", [], None),
     ("DialogEvents", "closeRequest", [], None),
+    ("DialogEvents", "viewportResized", [("width", "int"), ("height", "int")], None),
     ("ButtonEvents", "paint", [], None),
     ("ButtonEvents", "pointerEnter", [("buttonHeld", "bool")], None),
     ("ButtonEvents", "pointerLeave", [], None),

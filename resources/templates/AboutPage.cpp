@@ -15,10 +15,18 @@ constexpr platform::ControlTemplate controls[] = {
      visible | group},
 };
 
+constexpr platform::CompactPlace compactPlaces[] = {
+    {"appIcon", 8, 8, 32, 32},
+    {"productLine", 52, 14, 270, 20},
+    {"makerNotice", 8, 56, 320, 60},
+};
+constexpr platform::CompactLayout compact{336, 600, 14, compactPlaces};
+
 } // namespace
 
 const platform::DialogTemplate& aboutPage() {
-    static constexpr platform::DialogTemplate page{298, 98, {"宋体", 9, 0}, controls};
+    static constexpr platform::DialogTemplate page{298,      98,    {"宋体", 9, 0},
+                                                   controls, false, &compact};
     return page;
 }
 

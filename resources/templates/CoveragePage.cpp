@@ -30,11 +30,27 @@ constexpr platform::ControlTemplate controls[] = {
     {ControlKind::Static, -1, "maxSizeUnit", "m", 248, 37, 8, 8, labelStyles},
 };
 
+// On a narrow screen the boxes stand in a column, the equation they follow above them.
+constexpr platform::CompactPlace compactPlaces[] = {
+    {"equationLine", 8, 4, 320, 40},
+    {"fovCaption", 8, 52, 200, 16},
+    {"fovBox", 8, 70, 200, 44},
+    {"fovUnit", 214, 84, 20, 16},
+    {"targetDistanceCaption", 8, 124, 200, 16},
+    {"targetDistanceBox", 8, 142, 200, 44},
+    {"targetDistanceUnit", 214, 156, 20, 16},
+    {"maxSizeCaption", 8, 196, 200, 16},
+    {"maxSizeBox", 8, 214, 200, 44},
+    {"maxSizeUnit", 214, 228, 20, 16},
+    {"calculateButton", 8, 276, 320, 48},
+};
+constexpr platform::CompactLayout compact{336, 600, 14, compactPlaces};
+
 } // namespace
 
 const platform::DialogTemplate& coveragePage() {
-    static constexpr platform::DialogTemplate page{
-        320, 142, {"MS Shell Dlg", 8, 400}, controls};
+    static constexpr platform::DialogTemplate page{320,      142,   {"MS Shell Dlg", 8, 400},
+                                                   controls, false, &compact};
     return page;
 }
 

@@ -51,11 +51,43 @@ constexpr platform::ControlTemplate controls[] = {
     {ControlKind::Static, -1, "widthCaption", "Width", 153, 15, 22, 9, labelStyles, WidthField},
 };
 
+// On a narrow screen the equation reads down a column: the focal length times the feature
+// size over the pixel pitch times the pixels, equals the distance.
+constexpr platform::CompactPlace compactPlaces[] = {
+    {"focalLengthCaption", 8, 4, 200, 16},
+    {"focalLengthBox", 8, 22, 200, 44},
+    {"focalLengthUnit", 214, 36, 40, 16},
+    {"numeratorTimesSign", 100, 68, 20, 20},
+    {"lengthCaption", 8, 96, 46, 16},
+    {"lengthField", 56, 90, 60, 28},
+    {"widthCaption", 130, 96, 42, 16},
+    {"widthField", 176, 90, 60, 28},
+    {"getFeatureSizeButton", 8, 124, 200, 44},
+    {"featureSizeCaption", 8, 174, 200, 16},
+    {"featureSizeBox", 8, 192, 200, 44},
+    {"featureSizeUnit", 214, 206, 40, 16},
+    {"fractionBar", 8, 242, 320, 12},
+    {"pixelPitchCaption", 8, 258, 200, 16},
+    {"pixelPitchBox", 8, 276, 200, 44},
+    {"pixelPitchUnit", 214, 290, 40, 16},
+    {"denominatorTimesSign", 100, 322, 20, 20},
+    {"pixelsCaption", 8, 344, 200, 16},
+    {"pixelsBox", 8, 362, 200, 44},
+    {"pixelsUnit", 214, 376, 60, 16},
+    {"pixelsHint", 8, 410, 320, 36},
+    {"equalsSign", 100, 448, 20, 20},
+    {"distanceCaption", 8, 470, 200, 16},
+    {"distanceBox", 8, 488, 200, 44},
+    {"distanceUnit", 214, 502, 40, 16},
+    {"calculateButton", 8, 542, 320, 48},
+};
+constexpr platform::CompactLayout compact{336, 600, 14, compactPlaces};
+
 } // namespace
 
 const platform::DialogTemplate& distancePage() {
-    static constexpr platform::DialogTemplate page{
-        320, 166, {"MS Shell Dlg", 8, 400}, controls};
+    static constexpr platform::DialogTemplate page{320,      166,   {"MS Shell Dlg", 8, 400},
+                                                   controls, false, &compact};
     return page;
 }
 

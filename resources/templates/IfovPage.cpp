@@ -50,11 +50,42 @@ constexpr platform::ControlTemplate controls[] = {
      comboStyles | disabled},
 };
 
+// On a narrow screen each equation reads down a column: the pixel pitch over the focal length
+// is the IFOV; the IFOV times the pixels over the constant is the FOV.
+constexpr platform::CompactPlace compactPlaces[] = {
+    {"pixelPitchCaption", 8, 4, 200, 16},
+    {"pixelPitchBox", 8, 22, 200, 44},
+    {"pixelPitchUnit", 214, 36, 40, 16},
+    {"firstRowDivideSign", 100, 68, 20, 20},
+    {"focalLengthCaption", 8, 88, 200, 16},
+    {"focalLengthBox", 8, 106, 200, 44},
+    {"focalLengthUnit", 214, 120, 40, 16},
+    {"firstRowEqualsSign", 100, 152, 20, 20},
+    {"firstIfovCaption", 8, 172, 200, 16},
+    {"firstIfovBox", 8, 190, 200, 44},
+    {"firstIfovUnit", 214, 204, 50, 16},
+    {"secondIfovCaption", 8, 246, 200, 16},
+    {"secondIfovBox", 8, 264, 200, 44},
+    {"secondIfovUnit", 214, 278, 50, 16},
+    {"secondRowTimesSign", 100, 310, 20, 20},
+    {"pixelsCaption", 8, 330, 200, 16},
+    {"pixelsBox", 8, 348, 200, 44},
+    {"secondRowDivideSign", 100, 394, 20, 20},
+    {"constantCaption", 8, 414, 200, 16},
+    {"constantField", 8, 432, 120, 32},
+    {"secondRowEqualsSign", 100, 466, 20, 20},
+    {"fovCaption", 8, 486, 200, 16},
+    {"fovBox", 8, 504, 200, 44},
+    {"fovUnit", 214, 518, 20, 16},
+    {"calculateButton", 8, 552, 320, 44},
+};
+constexpr platform::CompactLayout compact{336, 600, 14, compactPlaces};
+
 } // namespace
 
 const platform::DialogTemplate& ifovPage() {
-    static constexpr platform::DialogTemplate page{
-        320, 142, {"MS Shell Dlg", 8, 400}, controls};
+    static constexpr platform::DialogTemplate page{320,      142,   {"MS Shell Dlg", 8, 400},
+                                                   controls, false, &compact};
     return page;
 }
 

@@ -13,11 +13,18 @@ constexpr platform::ControlTemplate controls[] = {
     {ControlKind::PushButton, CloseButton, "closeButton", "", 347, 10, 22, 22, visible | tabStop},
 };
 
+// On a narrow screen: the tabs below the close button, the pages below the tabs.
+constexpr platform::CompactPlace compactPlaces[] = {
+    {"tabControl", 12, 58, 336, 650},
+    {"closeButton", 300, 10, 44, 44},
+};
+constexpr platform::CompactLayout compact{360, 720, 14, compactPlaces};
+
 } // namespace
 
 const platform::DialogTemplate& mainWindow() {
     static constexpr platform::DialogTemplate window{
-        378, 221, {"宋体", 9, 0}, controls, /*frameless=*/true};
+        378, 221, {"宋体", 9, 0}, controls, /*frameless=*/true, &compact};
     return window;
 }
 

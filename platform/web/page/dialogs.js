@@ -14,6 +14,8 @@ import {windowShown} from './messages.js';
 // Of each dialog's container: its tab stops in template order, its size, and what it does
 // when its window is resized or removed.
 const dialogs = new WeakMap();
+// Every dialog's events, in the order the dialogs were made: a window before its pages.
+const madeDialogs = new Map();
 // Of each dialog's surface: what a press on it does, and the pointer that pressed last.
 const presses = new WeakMap();
 const pointers = new WeakMap();
@@ -169,6 +171,7 @@ export function makeDialog(parent, json) {
     const dialog = {tabStops : [], width : description.width, height : description.height,
                     forget : []};
     dialogs.set(container, dialog);
+    madeDialogs.set(container, events);
     if (!topLevel)
         container.hidden = true;
     markControl(container, container, description.token, 'dialog');
@@ -273,6 +276,7 @@ export function paintSoon(container) { nextFrame(dialogs.get(container).paintDue
 
 export function destroyDialog(container) {
     const dialog = dialogs.get(container);
+    madeDialogs.delete(container);
     forgetNextFrame(dialog.paintDue);
     dialog.forget.forEach((forget) => forget());
     container.remove();
@@ -299,16 +303,45 @@ export function releasePointer(container) {
 // The viewport's size, read without laying the page out: the page never scrolls, so it has no
 // scroll bars to leave out.
 const viewport = () => [ window.innerWidth, window.innerHeight ];
+const margin = 8;
 
+// A window in the compact layout is as wide as the viewport; one in the desktop layout is
+// shown whole within a margin, made smaller where it would not fit.
 function fitWindow(container) {
-    const width = dialogs.get(container).width;
-    const margin = 8;
-    const room = viewport()[0] - 2 * margin;
-    const scale = width > room ? Math.max(room, 1) / width : 1;
+    const dialog = dialogs.get(container);
+    const [areaWidth, areaHeight] = viewport();
+    const scale = container.classList.contains('vc-compact')
+                      ? areaWidth / dialog.width
+                      : Math.min(1, Math.max(areaWidth - 2 * margin, 1) / dialog.width,
+                                 Math.max(areaHeight - 2 * margin, 1) / dialog.height);
     setScale(container, scale);
     container.style.transform = scale === 1 ? '' : `scale(${scale})`;
     return scale;
 }
+
+export const viewportWidth = () => viewport()[0];
+
+export function setCompact(container, compact) {
+    container.classList.toggle('vc-compact', compact);
+}
+
+export function resizeWindow(container, width, height) {
+    const dialog = dialogs.get(container);
+    dialog.width = width;
+    dialog.height = height;
+    container.style.width = `${width}px`;
+    container.style.height = `${height}px`;
+    fitWindow(container);
+    keepInView(container);
+    paintSoon(container);
+}
+
+// Each dialog hears of a new viewport, a window before its pages, which may change layout.
+window.addEventListener('resize', () => {
+    const [width, height] = viewport();
+    for (const events of [...madeDialogs.values()])
+        toDialogEvents.viewportResized(events, {width, height});
+});
 
 export function showCentred(container) {
     const dialog = dialogs.get(container);

@@ -1,0 +1,22 @@
+#include "platform/web/Layouts.h"
+
+namespace platform {
+
+std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view name) {
+    for (const CompactPlace& place : layout.places)
+        if (name == place.name)
+            return Rect{place.x, place.y, place.width, place.height};
+    return std::nullopt;
+}
+
+Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth) {
+    const bool fits = viewportWidth >= templateSize.width + 2 * windowMargin;
+    return dialogTemplate.compact && !fits ? Layout::Compact : Layout::Desktop;
+}
+
+Layout& screenLayout() {
+    static Layout layout = Layout::Desktop;
+    return layout;
+}
+
+} // namespace platform
