@@ -11,6 +11,9 @@
 #   drop-down's text field and the Calculate button laid out and shown, and the frame that shows
 #   them painted, seen by bench/web/usable.js, added to each page before its scripts
 #   (Page.addScriptToEvaluateOnNewDocument), so the program is measured unchanged;
+# - the longest main-thread task from the navigation's start to the usable window, in five more
+#   loads each of the program's page and the static window, traced by Chromium, after the timed
+#   ones (bench/web/longest_task.py); the program's median is aimed at ≤ 50 ms;
 # - Enter on the Distance page, as real key input, to the result box showing the solved value
 #   and that frame painted, timed in the page from the key-down (bench/web/enter.js).
 set -euo pipefail

@@ -8,7 +8,8 @@ this process; each load is a fresh navigation in a browser context of its own, s
 code cache, storage or service worker survives from one load to the next, for any of them. One
 warm-up each, then ROUNDS of each in turns. A load lasts from the navigation's start (the page's
 time origin) to the usable window as usable.js defines it, measured in the page, added before
-any of its scripts.
+any of its scripts. After the timed loads, TRACED_LOADS more of the program's page and of the
+static window's, traced, for the longest main-thread task in that time (longest_task.py).
 
 Enter: in one more load of the program, a click in a box of the Distance page, then ROUNDS
 presses of Enter as real key input, each timed in the page by enter.js; one warm-up press.
@@ -29,12 +30,15 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent.parent / "tests/behaviour/web"))
 sys.path.insert(0, str(HERE.parent.parent / "tests/behaviour/web/site"))
 import devtools  # noqa: E402
+import longest_task  # noqa: E402
 import site_page  # noqa: E402
 import static_window  # noqa: E402
 
 BINDING = "velkcalcBenchReport"
 PATIENCE = 60  # seconds for one load or one press
 START_UP_BUDGET = 1.5
+TRACED_LOADS = 5
+LONGEST_TASK_AIM = 50  # ms, for the program's median
 ENTER = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
          "nativeVirtualKeyCode": 13}
 
@@ -165,6 +169,23 @@ def start_up(browser, base, rounds):
                   f"velkcalc ÷ {name}: {statistics.median(times['velkcalc']) / reference:.2f}")
 
 
+def longest_tasks(browser, base):
+    pages = {"velkcalc": "/", "static window": "/static-window/"}
+    longest = {name: [] for name in pages}
+    for _ in range(TRACED_LOADS):
+        for name, path in pages.items():
+            longest[name].append(longest_task.traced(
+                browser, base + path, functools.partial(load, browser, base, path)))
+    median = statistics.median(longest["velkcalc"])
+    holds = "holds" if median <= LONGEST_TASK_AIM else "does not hold"
+    print(f"Longest main-thread task from navigation to usable window: {TRACED_LOADS} traced "
+          "loads each, after the timed ones")
+    print(f"{'Longest task (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
+    for name, values in longest.items():
+        print(row(name, values))
+    print(f"  velkcalc's median: {median:.1f} ms (aim ≤ {LONGEST_TASK_AIM} ms: {holds})")
+
+
 def enter_to_result(browser, base, presses):
     load(browser, base, "/")
     evaluate(browser, (HERE / "enter.js").read_text())
@@ -195,6 +216,8 @@ def main():
     browser = devtools.Browser()
     try:
         start_up(browser, base, rounds)
+        print()
+        longest_tasks(browser, base)
         print()
         enter_to_result(browser, base, rounds)
     finally:

@@ -101,19 +101,33 @@ class Browser:
     def call_browser(self, method, params=None):
         return self.call_many([(method, params)], session=False)[0]
 
-    def wait_for_event(self, method, timeout):
-        """Takes the page's first event `method` not yet taken, waiting up to `timeout` seconds
-        for it; the page's domain that sends it must be enabled."""
+    def wait_for_event(self, method, timeout, session=True):
+        """Takes the page's first event `method` not yet taken, or the browser's if not
+        `session`, waiting up to `timeout` seconds for it; the domain that sends it must be
+        enabled."""
         deadline = time.monotonic() + timeout
+        sender = self._session if session else None
         with self._lock:
             while True:
                 for index, event in enumerate(self.events):
-                    if event["method"] == method and event.get("sessionId") == self._session:
+                    if event["method"] == method and event.get("sessionId") == sender:
                         return self.events.pop(index)["params"]
                 remaining = deadline - time.monotonic()
                 if remaining <= 0 or not select.select([self._answers], [], [], remaining)[0]:
                     raise ProtocolError(f"no {method} within {timeout} s")
                 self._read()
+
+    def take_events(self, method, session=True):
+        """Takes every event `method` of the page, or of the browser if not `session`, that has
+        come so far, without waiting."""
+        sender = self._session if session else None
+        taken, kept = [], []
+        with self._lock:
+            for event in self.events:
+                wanted = event["method"] == method and event.get("sessionId") == sender
+                (taken if wanted else kept).append(event)
+            self.events = kept
+        return [event["params"] for event in taken]
 
     def open_page_alone(self, url="about:blank", width=1280, height=800):
         """Opens url in a page in a browser context of its own, which shares no cache, storage
