@@ -10,10 +10,9 @@ export function place(element, left, top, width, height) {
     const style = frameOf(element).style;
     style.left = `${left}px`;
     style.top = `${top}px`;
-    if (width >= 0)
-        style.width = `${width}px`;
-    if (height >= 0)
-        style.height = `${height}px`;
+    // A length of -1 is the page's own: a combo box's closed height follows its font.
+    style.width = width >= 0 ? `${width}px` : '';
+    style.height = height >= 0 ? `${height}px` : '';
 }
 
 export function setShown(element, shown) { frameOf(element).hidden = !shown; }

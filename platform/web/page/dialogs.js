@@ -300,9 +300,15 @@ export function releasePointer(container) {
         surface.releasePointerCapture(pointer);
 }
 
-// The viewport's size, read without laying the page out: the page never scrolls, so it has no
-// scroll bars to leave out.
-const viewport = () => [ window.innerWidth, window.innerHeight ];
+// The layout viewport's size. As the window is first made the page holds nothing wider than
+// the viewport, and the window's size is read without laying the page out; once the window is
+// shown, a phone's browser may widen the viewport to what it shows, so the root element's
+// client size, which stays the layout viewport's, is read, at the cost of a layout.
+let windowShownOnce = false;
+const viewport = () => windowShownOnce
+                           ? [ document.documentElement.clientWidth,
+                               document.documentElement.clientHeight ]
+                           : [ window.innerWidth, window.innerHeight ];
 const margin = 8;
 
 // A window in the compact layout is as wide as the viewport; one in the desktop layout is
@@ -332,7 +338,7 @@ export function resizeWindow(container, width, height) {
     container.style.width = `${width}px`;
     container.style.height = `${height}px`;
     fitWindow(container);
-    keepInView(container);
+    keepInView(container, true);
     paintSoon(container);
 }
 
@@ -353,11 +359,12 @@ export function showCentred(container) {
     container.style.top = `${top}px`;
     container.classList.remove('vc-unshown');
     container.hidden = false;
+    windowShownOnce = true;
     windowShown(container);
     if (!dialog.fits) {
         dialog.fits = () => {
             fitWindow(container);
-            keepInView(container);
+            keepInView(container, true);
             paintSoon(container);
         };
         window.addEventListener('resize', dialog.fits);
@@ -377,15 +384,17 @@ export function placeDialog(container, left, top, width, height) {
 }
 
 // However it is dragged, a window keeps its top edge, close button and all, and a grip of its
-// body in the viewport, to be dragged back by; nor does it make the page scroll sideways.
+// body in the viewport, to be dragged back by; nor does it make the page scroll sideways. As
+// the viewport changes it keeps all of itself in view where it fits.
 const grip = 48;
 
-function keepInView(container) {
+function keepInView(container, whole) {
     const dialog = dialogs.get(container);
     const scale = scaleOf(container);
     const [areaWidth, areaHeight] = viewport();
+    const shown = whole ? dialog.height * scale : Math.min(dialog.height * scale, grip);
     const maxLeft = Math.max(0, areaWidth - dialog.width * scale);
-    const maxTop = Math.max(0, areaHeight - Math.min(dialog.height * scale, grip));
+    const maxTop = Math.max(0, areaHeight - shown);
     const left = Math.min(Math.max(parseFloat(container.style.left) || 0, 0), maxLeft);
     const top = Math.min(Math.max(parseFloat(container.style.top) || 0, 0), maxTop);
     container.style.left = `${left}px`;
@@ -396,7 +405,7 @@ export function moveWindow(container, left, top) {
     const scale = scaleOf(container);
     container.style.left = `${left * scale}px`;
     container.style.top = `${top * scale}px`;
-    keepInView(container);
+    keepInView(container, false);
 }
 
 export function blackOnWhite(container) { container.classList.add('vc-black-on-white'); }

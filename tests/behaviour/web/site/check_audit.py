@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """An audit of the built site by axe-core, a checker independent of this project, with every
 rule it has, in every state a person meets: each page, a list open, both messages, the close
-button's tooltip, and the page once the program has closed.
+button's tooltip, and the page once the program has closed; on a desktop's screen and on a
+phone's, in the compact layout.
 
     check_audit.py SITE_FOLDER
 
@@ -27,6 +28,8 @@ AUDIT = """axe.run(document, {runOnly : {type : 'rule', values : axe.getRules().
 
 
 class Audit(site_page.SiteCase):
+    kept = KEPT
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -39,7 +42,7 @@ class Audit(site_page.SiteCase):
         self.page.evaluate(self.axe)
         found = self.page.evaluate(AUDIT)
         return [(rule, target, summary) for rule, target, summary in found
-                if (rule, target) not in KEPT]
+                if (rule, target) not in self.kept]
 
     def test_every_page(self):
         for index in range(4):
@@ -72,6 +75,26 @@ class Audit(site_page.SiteCase):
         self.page.click("document.querySelector('[data-name=closeButton]')")
         self.page.wait_until("!document.getElementById('restart').hidden")
         self.assertEqual(self.violations(), [])
+
+
+class PhoneAudit(Audit):
+    """The same states on a phone held upright, 360 × 740 CSS pixels with touch, where every
+    target is large enough."""
+
+    kept = set()
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.page.emulate_phone(360, 740)
+
+    def setUp(self):
+        super().setUp()
+        self.assertTrue(self.page.evaluate(
+            "document.querySelector('.vc-window').classList.contains('vc-compact')"))
+
+    # A tooltip follows the mouse alone: a phone has none.
+    test_the_close_buttons_tooltip = None
 
 
 if __name__ == "__main__":
