@@ -34,13 +34,13 @@ constexpr platform::ControlTemplate controls[] = {
 constexpr platform::CompactPlace compactPlaces[] = {
     {"equationLine", 8, 4, 320, 40},
     {"fovCaption", 8, 52, 200, 16},
-    {"fovBox", 8, 70, 200, 44},
+    {"fovBox", 8, 70, 200, 46},
     {"fovUnit", 214, 84, 20, 16},
     {"targetDistanceCaption", 8, 124, 200, 16},
-    {"targetDistanceBox", 8, 142, 200, 44},
+    {"targetDistanceBox", 8, 142, 200, 46},
     {"targetDistanceUnit", 214, 156, 20, 16},
     {"maxSizeCaption", 8, 196, 200, 16},
-    {"maxSizeBox", 8, 214, 200, 44},
+    {"maxSizeBox", 8, 214, 200, 46},
     {"maxSizeUnit", 214, 228, 20, 16},
     {"calculateButton", 8, 276, 320, 48},
 };

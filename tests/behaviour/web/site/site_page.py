@@ -183,6 +183,20 @@ class Page:
             ("Input.dispatchMouseEvent", {"type": "mousePressed", "buttons": 1, **press}),
             ("Input.dispatchMouseEvent", {"type": "mouseReleased", **press})])
 
+    def drag(self, start, end):
+        """A left-button drag with the mouse from one point to another."""
+        (x, y), (to_x, to_y) = start, end
+        self.browser.call_many([
+            ("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y}),
+            ("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y,
+                                          "button": "left", "buttons": 1, "clickCount": 1}),
+            ("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": (x + to_x) / 2,
+                                          "y": (y + to_y) / 2, "button": "left", "buttons": 1}),
+            ("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": to_x, "y": to_y,
+                                          "button": "left", "buttons": 1}),
+            ("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": to_x, "y": to_y,
+                                          "button": "left", "clickCount": 1})])
+
     def hover(self, expression):
         """The mouse moved onto the middle of the element an expression gives."""
         x, y = self.evaluate(f"(() => {{ const r = ({expression}).getBoundingClientRect(); "
