@@ -65,6 +65,9 @@ public:
     // False where the platform gives a window no such request: a window in a web page, whose
     // browser keeps Alt+F4 for its own window and has no window menu for it.
     virtual bool windowsGetCloseRequests() { return true; }
+    // True where a click is a finger's tap on a touch screen, as on a phone: a tapped tab keeps
+    // the focus, where a box taking it would raise the on-screen keyboard.
+    virtual bool clicksAreTaps() { return false; }
 
     // The control with the keyboard focus: a combo box for its edit field, a dialog's window
     // when the dialog itself has it. While a message box is up, the control that the focus

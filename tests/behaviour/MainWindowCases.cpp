@@ -165,7 +165,9 @@ TEST_P(TabFocus, GoesToTheNewPage) {
     driver().clickTab(tabControl(), row.index);
     EXPECT_TRUE(driver().isShown(page(row.index).window()));
     const platform::Control focus = driver().focused();
-    if (row.focused.empty())
+    if (driver().clicksAreTaps())
+        EXPECT_EQ(focus, tabControl());
+    else if (row.focused.empty())
         EXPECT_TRUE(focus == page(row.index).window() ||
                     driver().parent(focus) == page(row.index).window());
     else

@@ -1,5 +1,5 @@
 // The editable combo box: a text field with a listbox, the WAI-ARIA combobox pattern.
-import {make, newId, setFrame} from './elements.js';
+import {make, newId, setFrame, scaleOf} from './elements.js';
 import {selectsOnTab} from './controls.js';
 
 const combos = new WeakMap();
@@ -59,6 +59,10 @@ class ComboBox {
         });
         this.button.addEventListener('click', (event) => event.preventDefault());
         this.list.addEventListener('pointerdown', (event) => event.preventDefault());
+        // A tap is followed by the mouse's events, whose press would take the focus from the
+        // field and close the list it opened.
+        this.button.addEventListener('mousedown', (event) => event.preventDefault());
+        this.list.addEventListener('mousedown', (event) => event.preventDefault());
         this.list.addEventListener('click', (event) => {
             const option = event.target.closest('[role="option"]');
             if (option)
@@ -130,6 +134,7 @@ class ComboBox {
         if (this.isOpen() || this.field.disabled)
             return;
         this.list.hidden = false;
+        this.fitList();
         this.field.setAttribute('aria-expanded', 'true');
         this.button.setAttribute('aria-expanded', 'true');
         this.setActive(this.selection >= 0 ? this.selection : 0);
@@ -143,6 +148,29 @@ class ComboBox {
             };
             document.addEventListener('pointerdown', closeOutside, true);
         }
+    }
+
+    // The list drops below its box, or above it where there is more room there, and no further
+    // than the viewport: the page itself never scrolls for it.
+    fitList() {
+        const box = this.frame.getBoundingClientRect();
+        const below = window.innerHeight - box.bottom;
+        const above = box.top;
+        const upwards = below < this.list.offsetHeight * scaleOf(this.frame) && above > below;
+        this.list.classList.toggle('vc-upwards', upwards);
+        this.list.style.maxHeight = '';
+        const room = (upwards ? above : below) / scaleOf(this.frame) - 2;
+        if (this.list.offsetHeight > room)
+            this.list.style.maxHeight = `${Math.max(room, 0)}px`;
+    }
+
+    // Scrolls the list alone, not the page around it, to show the option.
+    scrollToOption(option) {
+        const list = this.list;
+        if (option.offsetTop < list.scrollTop)
+            list.scrollTop = option.offsetTop;
+        else if (option.offsetTop + option.offsetHeight > list.scrollTop + list.clientHeight)
+            list.scrollTop = option.offsetTop + option.offsetHeight - list.clientHeight;
     }
 
     close() {
@@ -162,7 +190,7 @@ class ComboBox {
         if (index >= 0 && options[index]) {
             options[index].classList.add('vc-active');
             this.field.setAttribute('aria-activedescendant', options[index].id);
-            options[index].scrollIntoView({block : 'nearest'});
+            this.scrollToOption(options[index]);
         } else {
             this.field.removeAttribute('aria-activedescendant');
         }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace devtools {
 namespace {
@@ -73,6 +74,21 @@ InputScript& InputScript::click(double x, double y) {
             params.set("buttons", 1);
         add("Input.dispatchMouseEvent", params);
     }
+    return *this;
+}
+
+InputScript& InputScript::tap(double x, double y) {
+    val point = val::object();
+    point.set("x", x);
+    point.set("y", y);
+    val down = val::object();
+    down.set("type", "touchStart");
+    down.set("touchPoints", val::array(std::vector<val>{point}));
+    add("Input.dispatchTouchEvent", down);
+    val up = val::object();
+    up.set("type", "touchEnd");
+    up.set("touchPoints", val::array());
+    add("Input.dispatchTouchEvent", up);
     return *this;
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Moves the pointer there and clicks the left button; in CSS pixels of the viewport.
     InputScript& click(double x, double y);
+    // A finger's tap there.
+    InputScript& tap(double x, double y);
     InputScript& press(const Key& key);
     // The key pressed while the modifier key is held down.
     InputScript& chord(const Key& modifier, const Key& key);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "Harness.h"
@@ -77,9 +78,17 @@ platform::Rect inClientArea(const val& element, const Box& box) {
             int(std::lround(box.width / scale)), int(std::lround(box.height / scale))};
 }
 
+// A tap where the harness gives the page a phone's touch screen, else a click.
+bool touchScreen() {
+    static const bool touch = std::getenv("VELKCALC_TOUCH") != nullptr;
+    return touch;
+}
+
 InputScript& clickCentre(InputScript& input, const val& element) {
     const Box box = boxOf(element);
-    return input.click(box.left + box.width / 2, box.top + box.height / 2);
+    const double x = box.left + box.width / 2;
+    const double y = box.top + box.height / 2;
+    return touchScreen() ? input.tap(x, y) : input.click(x, y);
 }
 
 // Rendered: in the page, neither it nor an ancestor hidden.
@@ -310,6 +319,10 @@ void WebDriver::clickTab(platform::TabControl tabs, int index) {
 // Chromium keeps Alt+F4 for its own window: the page never sees it, and the browser closes.
 void WebDriver::requestClose(platform::Dialog&) {
     ADD_FAILURE() << "the browser gives a window in a page no close request but its close button";
+}
+
+bool WebDriver::clicksAreTaps() {
+    return touchScreen();
 }
 
 platform::Control WebDriver::focused() {

@@ -30,6 +30,7 @@ public:
     void clickTab(platform::TabControl tabs, int index) override;
     void requestClose(platform::Dialog& dialog) override;
     bool windowsGetCloseRequests() override { return false; }
+    bool clicksAreTaps() override;
 
     platform::Control focused() override;
     bool isShown(platform::Control control) override;

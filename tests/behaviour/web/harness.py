@@ -133,6 +133,8 @@ def main():
                         help="a further folder of files the page loads")
     parser.add_argument("--timeout", type=float, default=1800)
     parser.add_argument("--verbose", action="store_true", help="print every input command")
+    parser.add_argument("--phone", action="store_true",
+                        help="a phone held upright, 360 × 740 CSS pixels, tapped instead of clicked")
     parser.add_argument("program", type=pathlib.Path)
     parser.add_argument("arguments", nargs=argparse.REMAINDER)
     options = parser.parse_args()
@@ -143,6 +145,12 @@ def main():
     # display's 60 Hz, and each action is over sooner.
     browser = devtools.Browser(extra_arguments=("--disable-frame-rate-limit",
                                                 "--disable-gpu-vsync"))
+    if options.phone:
+        browser.call_many([
+            ("Emulation.setDeviceMetricsOverride",
+             {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}),
+            ("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})])
+        os.environ["VELKCALC_TOUCH"] = "1"
     # ctest ends a test that runs too long with SIGTERM: the browser goes with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     try:
