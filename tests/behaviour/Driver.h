@@ -68,6 +68,10 @@ public:
     // True where a click is a finger's tap on a touch screen, as on a phone: a tapped tab keeps
     // the focus, where a box taking it would raise the on-screen keyboard.
     virtual bool clicksAreTaps() { return false; }
+    // True where the screen turns, as a phone's does, and the window takes the layout that fits.
+    virtual bool screenTurns() { return false; }
+    // Turns the screen a quarter round: from upright to sideways, or back.
+    virtual void turnTheScreen() {}
 
     // The control with the keyboard focus: a combo box for its edit field, a dialog's window
     // when the dialog itself has it. While a message box is up, the control that the focus

@@ -1,8 +1,8 @@
 #include "ExpectedWindow.h"
 
-#include "pages/model/DistanceEquation.h"
 #include "numbers/LeadingNumber.h"
 #include "numbers/NumberFormat.h"
+#include "pages/model/DistanceEquation.h"
 
 namespace random_use {
 namespace {

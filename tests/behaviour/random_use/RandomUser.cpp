@@ -40,7 +40,7 @@ RandomUser::RandomUser(CVelkCalcDlg& window, ExpectedWindow& expected, std::uint
 Action RandomUser::act() {
     // Calculations and entries are what users do most; some actions apply on certain pages
     // only, and another is drawn when the shown page has no use for the one drawn.
-    static constexpr std::array<std::pair<Kind, int>, 11> weights{{
+    static constexpr std::array<std::pair<Kind, int>, 12> weights{{
         {ChooseItem, 15},
         {StepWithArrowKey, 7},
         {TypeIntoBox, 18},
@@ -52,6 +52,7 @@ Action RandomUser::act() {
         {SwitchTab, 10},
         {MoveFocus, 4},
         {ClickDisabledBox, 2},
+        {TurnScreen, 2},
     }};
     int total = 0;
     for (const auto& [kind, weight] : weights)
@@ -79,6 +80,8 @@ std::optional<Action> RandomUser::tryAct(Kind kind) {
         return switchTab();
     case MoveFocus:
         return moveFocus();
+    case TurnScreen:
+        return driver().screenTurns() ? std::optional(turnScreen()) : std::nullopt;
     default:
         break;
     }
@@ -199,6 +202,11 @@ Action RandomUser::switchTab() {
     driver().clickTab(platform::TabControl(m_window.control(templates::window::TabControl)), tab);
     m_expected.selectTab(tab);
     return {"click tab " + std::to_string(tab)};
+}
+
+Action RandomUser::turnScreen() {
+    driver().turnTheScreen();
+    return {"turn the screen"};
 }
 
 Action RandomUser::moveFocus() {

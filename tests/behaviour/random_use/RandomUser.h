@@ -46,6 +46,7 @@ private:
         SwitchTab,
         MoveFocus,
         ClickDisabledBox,
+        TurnScreen,
     };
 
     std::optional<Action> tryAct(Kind kind);
@@ -59,6 +60,7 @@ private:
     Action getFeatureSize();
     Action switchTab();
     Action moveFocus();
+    Action turnScreen();
     std::optional<Action> clickDisabledBox(int page);
 
     platform::ComboBox boxOf(int page, std::size_t box) const;

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "pages/model/CoverageEquation.h"
 #include "numbers/DecimalToDouble.h"
+#include "numbers/LeadingNumber.h"
+#include "pages/model/CoverageEquation.h"
 #include "pages/model/DistanceEquation.h"
 #include "pages/model/IfovEquation.h"
-#include "numbers/LeadingNumber.h"
 
 namespace random_use {
 namespace {

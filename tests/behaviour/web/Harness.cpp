@@ -13,6 +13,11 @@ EM_ASYNC_JS(char*, runCommands, (const char* commands), {
 
 EM_ASYNC_JS(void, settlePage, (), { await velkcalcHarness.settle(); });
 
+EM_ASYNC_JS(void, awaitTwoFrames, (), {
+    for (let i = 0; i < 2; ++i)
+        await new Promise(requestAnimationFrame);
+});
+
 EM_JS(void, endRun, (int status), { velkcalcHarness.end(status); });
 
 } // namespace
@@ -30,6 +35,10 @@ std::string run(const emscripten::val& commands) {
 
 void settle() {
     settlePage();
+}
+
+void awaitFrames() {
+    awaitTwoFrames();
 }
 
 void end(int status) {

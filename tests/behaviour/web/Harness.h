@@ -13,6 +13,8 @@ namespace harness {
 std::string run(const emscripten::val& commands);
 // Lets the page run what it has queued.
 void settle();
+// Two of the page's frames have come: what a resize of the viewport set off has run.
+void awaitFrames();
 // Tells the harness the program's exit status; its output goes with it.
 void end(int status);
 

@@ -92,6 +92,16 @@ InputScript& InputScript::tap(double x, double y) {
     return *this;
 }
 
+InputScript& InputScript::screen(int width, int height, double scale) {
+    val params = val::object();
+    params.set("width", width);
+    params.set("height", height);
+    params.set("deviceScaleFactor", scale);
+    params.set("mobile", true);
+    add("Emulation.setDeviceMetricsOverride", params);
+    return *this;
+}
+
 void InputScript::keyEvent(const char* type, const Key& key, int modifiers) {
     val params = val::object();
     // A key that types text goes as keyDown, which brings its character; the others raw.

@@ -42,6 +42,8 @@ public:
     InputScript& click(double x, double y);
     // A finger's tap there.
     InputScript& tap(double x, double y);
+    // A phone's screen of width × height CSS pixels at `scale` device pixels each.
+    InputScript& screen(int width, int height, double scale);
     InputScript& press(const Key& key);
     // The key pressed while the modifier key is held down.
     InputScript& chord(const Key& modifier, const Key& key);

@@ -325,6 +325,19 @@ bool WebDriver::clicksAreTaps() {
     return touchScreen();
 }
 
+bool WebDriver::screenTurns() {
+    return touchScreen();
+}
+
+void WebDriver::turnTheScreen() {
+    const val root = document()["documentElement"];
+    InputScript input;
+    perform(input.screen(root["clientHeight"].as<int>(), root["clientWidth"].as<int>(),
+                         val::global("devicePixelRatio").as<double>()));
+    // The page hears of its new size as it renders its next frame.
+    harness::awaitFrames();
+}
+
 platform::Control WebDriver::focused() {
     if (exists(shownMessage()))
         return platform::controlAt(harnessPage().call<val>("focusAfterMessages"));

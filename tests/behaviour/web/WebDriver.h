@@ -31,6 +31,8 @@ public:
     void requestClose(platform::Dialog& dialog) override;
     bool windowsGetCloseRequests() override { return false; }
     bool clicksAreTaps() override;
+    bool screenTurns() override;
+    void turnTheScreen() override;
 
     platform::Control focused() override;
     bool isShown(platform::Control control) override;
