@@ -6,7 +6,21 @@ import {make, iconUrl, frameOf, fontCss} from './elements.js';
 const labels = new WeakMap();
 const titles = new WeakMap();
 
+// The least size of a target a finger or a shaky hand can hit.
+const leastTarget = 24;
+
 export function place(element, left, top, width, height) {
+    // A field the template makes lower than that grows up to it, clear above its border: it
+    // looks as the template draws it, and takes a press just above it too.
+    // Two pixels more leave room for a neighbour that touches its edge.
+    const grows = element.classList.contains('vc-edit') && height >= 0 && height < leastTarget;
+    const grown = leastTarget + 2;
+    element.classList.toggle('vc-grown', grows);
+    element.style.borderTopWidth = grows ? `${grown - height}px` : '';
+    if (grows) {
+        top -= grown - height;
+        height = grown;
+    }
     const style = frameOf(element).style;
     style.left = `${left}px`;
     style.top = `${top}px`;

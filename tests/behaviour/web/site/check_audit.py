@@ -17,19 +17,12 @@ import time
 import site_page
 from site_page import control, tab
 
-# What the desktop layout keeps of the desktop's look, and axe finds: the Length and Width
-# fields are 20 pixels high, below the 24 of a target's least size.
-KEPT = {("target-size", 'input[data-name="lengthField"]'),
-        ("target-size", 'input[data-name="widthField"]')}
-
 AUDIT = """axe.run(document, {runOnly : {type : 'rule', values : axe.getRules().map((r) => r.ruleId)}})
     .then((result) => result.violations.flatMap((violation) => violation.nodes.map(
         (node) => [violation.id, node.target.join(' '), node.failureSummary])))"""
 
 
 class Audit(site_page.SiteCase):
-    kept = KEPT
-
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -40,9 +33,7 @@ class Audit(site_page.SiteCase):
 
     def violations(self):
         self.page.evaluate(self.axe)
-        found = self.page.evaluate(AUDIT)
-        return [(rule, target, summary) for rule, target, summary in found
-                if (rule, target) not in self.kept]
+        return [tuple(finding) for finding in self.page.evaluate(AUDIT)]
 
     def test_every_page(self):
         for index in range(4):
@@ -78,10 +69,7 @@ class Audit(site_page.SiteCase):
 
 
 class PhoneAudit(Audit):
-    """The same states on a phone held upright, 360 × 740 CSS pixels with touch, where every
-    target is large enough."""
-
-    kept = set()
+    """The same states on a phone held upright, 360 × 740 CSS pixels with touch."""
 
     @classmethod
     def setUpClass(cls):
