@@ -1,21 +1,16 @@
 // Dialogs: made whole from their description, a container per dialog with the canvas it
-// paints on and its controls; its key filter, the dialog manager's Tab walk and pointer input
-// on its own surface; top-level windows shown, fitted to the page, moved and run modally.
+// paints on and its controls; its key filter and pointer input on its own surface; pages
+// placed in their window, and modal runs.
 import {Key, ControlKind, toDialogEvents} from './boundary.js';
-import {make, newId, nextFrame, forgetNextFrame, scaleOf, setScale, markControl, frameOf,
-    fontCss, pageRoot} from './elements.js';
-import {createButton, createEdit, createStatic, createStaticIcon, selectsOnTab, place} from
-'./controls.js';
+import {make, newId, nextFrame, forgetNextFrame, scaleOf, markControl, frameOf, fontCss,
+        pageRoot} from './elements.js';
+import {createButton, createEdit, createStatic, createStaticIcon, place} from './controls.js';
 import {createComboBox, comboOf} from './combobox.js';
-import {createTabControl, adoptPage, pageHolders, stripOfPage} from './tabcontrol.js';
+import {createTabControl, adoptPage} from './tabcontrol.js';
 import {addSurface, surfaceOf} from './painting.js';
-import {windowShown} from './messages.js';
+import {walkTabStops} from './tabwalk.js';
+import {dialogs, madeDialogs} from './dialogstate.js';
 
-// Of each dialog's container: its tab stops in template order, its size, and what it does
-// when its window is resized or removed.
-const dialogs = new WeakMap();
-// Every dialog's events, in the order the dialogs were made: a window before its pages.
-const madeDialogs = new Map();
 // Of each dialog's surface: what a press on it does, and the pointer that pressed last.
 const presses = new WeakMap();
 const pointers = new WeakMap();
@@ -26,65 +21,6 @@ function keyOf(event) {
     if (event.key === 'Escape')
         return Key.escape;
     return Key.other;
-}
-
-const enabledStops = (container) => dialogs.get(container).tabStops.filter(
-    (element) => !element.disabled && frameOf(element).offsetParent !== null);
-
-// As the dialog manager gives the focus to a tab stop: an edit field's text selected.
-function focusStop(stop) {
-    const holder = pageHolders.get(stop);
-    if (holder) {
-        holder.focus();
-        return;
-    }
-    stop.focus({preventScroll : true});
-    if (stop.select && selectsOnTab.has(stop))
-        stop.select();
-}
-
-// The stops Tab walks through a window that holds pages: its own in template order, a tab list
-// standing for its selected tab and then the stops of the page it shows.
-function cycleOf(window) {
-    const cycle = [];
-    for (const stop of enabledStops(window)) {
-        cycle.push(stop);
-        const holder = pageHolders.get(stop);
-        const page = holder && holder.shownPage();
-        if (page)
-            cycle.push(...enabledStops(page));
-    }
-    return cycle;
-}
-
-const holdsPages = (container) => dialogs.get(container).tabStops.some((stop) => pageHolders.has(stop));
-
-// The dialog manager's part of the keys: Tab and Shift+Tab walk the dialog's tab stops in
-// template order, round and round. A window that holds pages is one cycle, the same both ways,
-// that ends as a web page's does: past its last stop, or before its first, the browser takes
-// the focus on. Answers whether the key was the window's.
-function walkTabStops(container, backwards) {
-    const page = stripOfPage.has(container);
-    const window = page ? container.closest('.vc-window') : container;
-    if (window && holdsPages(window)) {
-        const cycle = cycleOf(window);
-        const focused = cycle.findIndex((stop) => stop.contains(document.activeElement));
-        const next = focused < 0 ? (backwards ? cycle.length - 1 : 0)
-                                 : focused + (backwards ? -1 : 1);
-        if (next < 0 || next >= cycle.length)
-            return false;
-        focusStop(cycle[next]);
-        return true;
-    }
-    const stops = enabledStops(container);
-    if (stops.length === 0)
-        return true;
-    const focused = stops.findIndex((stop) => stop.contains(document.activeElement));
-    const step = backwards ? -1 : 1;
-    const next = focused < 0 ? (backwards ? stops.length - 1 : 0)
-                             : (focused + step + stops.length) % stops.length;
-    focusStop(stops[next]);
-    return true;
 }
 
 function pointerPosition(surface, event) {
@@ -300,79 +236,6 @@ export function releasePointer(container) {
         surface.releasePointerCapture(pointer);
 }
 
-// The layout viewport's size. As the window is first made the page holds nothing wider than
-// the viewport, and the window's size is read without laying the page out; once the window is
-// shown, a phone's browser may widen the viewport to what it shows, so the root element's
-// client size, which stays the layout viewport's, is read, at the cost of a layout.
-let windowShownOnce = false;
-const viewport = () => windowShownOnce
-                           ? [ document.documentElement.clientWidth,
-                               document.documentElement.clientHeight ]
-                           : [ window.innerWidth, window.innerHeight ];
-const margin = 8;
-
-// A window in the compact layout is as wide as the viewport; one in the desktop layout is
-// shown whole within a margin, made smaller where it would not fit.
-function fitWindow(container) {
-    const dialog = dialogs.get(container);
-    const [areaWidth, areaHeight] = viewport();
-    const scale = container.classList.contains('vc-compact')
-                      ? areaWidth / dialog.width
-                      : Math.min(1, Math.max(areaWidth - 2 * margin, 1) / dialog.width,
-                                 Math.max(areaHeight - 2 * margin, 1) / dialog.height);
-    setScale(container, scale);
-    container.style.transform = scale === 1 ? '' : `scale(${scale})`;
-    return scale;
-}
-
-export const viewportWidth = () => viewport()[0];
-
-export function setCompact(container, compact) {
-    container.classList.toggle('vc-compact', compact);
-}
-
-export function resizeWindow(container, width, height) {
-    const dialog = dialogs.get(container);
-    dialog.width = width;
-    dialog.height = height;
-    container.style.width = `${width}px`;
-    container.style.height = `${height}px`;
-    fitWindow(container);
-    keepInView(container, true);
-    paintSoon(container);
-}
-
-// Each dialog hears of a new viewport, a window before its pages, which may change layout.
-window.addEventListener('resize', () => {
-    const [width, height] = viewport();
-    for (const events of [...madeDialogs.values()])
-        toDialogEvents.viewportResized(events, {width, height});
-});
-
-export function showCentred(container) {
-    const dialog = dialogs.get(container);
-    const scale = fitWindow(container);
-    const [areaWidth, areaHeight] = viewport();
-    const left = Math.round((areaWidth - dialog.width * scale) / 2);
-    const top = Math.max(0, Math.round((areaHeight - dialog.height * scale) / 2));
-    container.style.left = `${left}px`;
-    container.style.top = `${top}px`;
-    container.classList.remove('vc-unshown');
-    container.hidden = false;
-    windowShownOnce = true;
-    windowShown(container);
-    if (!dialog.fits) {
-        dialog.fits = () => {
-            fitWindow(container);
-            keepInView(container, true);
-            paintSoon(container);
-        };
-        window.addEventListener('resize', dialog.fits);
-        dialog.forget.push(() => window.removeEventListener('resize', dialog.fits));
-    }
-    paintSoon(container);
-}
-
 // A page shown at its place in the window.
 export function placeDialog(container, left, top, width, height) {
     const dialog = dialogs.get(container);
@@ -381,31 +244,6 @@ export function placeDialog(container, left, top, width, height) {
     place(container, left, top, width, height);
     container.hidden = false;
     paintSoon(container);
-}
-
-// However it is dragged, a window keeps its top edge, close button and all, and a grip of its
-// body in the viewport, to be dragged back by; nor does it make the page scroll sideways. As
-// the viewport changes it keeps all of itself in view where it fits.
-const grip = 48;
-
-function keepInView(container, whole) {
-    const dialog = dialogs.get(container);
-    const scale = scaleOf(container);
-    const [areaWidth, areaHeight] = viewport();
-    const shown = whole ? dialog.height * scale : Math.min(dialog.height * scale, grip);
-    const maxLeft = Math.max(0, areaWidth - dialog.width * scale);
-    const maxTop = Math.max(0, areaHeight - shown);
-    const left = Math.min(Math.max(parseFloat(container.style.left) || 0, 0), maxLeft);
-    const top = Math.min(Math.max(parseFloat(container.style.top) || 0, 0), maxTop);
-    container.style.left = `${left}px`;
-    container.style.top = `${top}px`;
-}
-
-export function moveWindow(container, left, top) {
-    const scale = scaleOf(container);
-    container.style.left = `${left * scale}px`;
-    container.style.top = `${top * scale}px`;
-    keepInView(container, false);
 }
 
 export function blackOnWhite(container) { container.classList.add('vc-black-on-white'); }

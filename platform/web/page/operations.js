@@ -9,8 +9,10 @@ import * as messages from './messages.js';
 import * as ownerdrawn from './ownerdrawn.js';
 import * as painting from './painting.js';
 import * as tabcontrol from './tabcontrol.js';
+import * as windows from './windows.js';
 
-const modules = [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol ];
+const modules =
+    [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol, windows ];
 
 // The window is gone: the page offers to start the program again, and the focus goes there.
 function programEnded() {
