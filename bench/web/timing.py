@@ -142,16 +142,22 @@ def row(name, values):
             f" {max(values):8.1f}")
 
 
+def in_turns(pages, rounds, measure):
+    """{name: [measure(path) of each round]} for pages {name: path}, measured in turns."""
+    figures = {name: [] for name in pages}
+    for _ in range(rounds):
+        for name, path in pages.items():
+            figures[name].append(measure(path))
+    return figures
+
+
 def start_up(browser, base, rounds):
     pages = {"velkcalc": "/", "floor": "/floor/", "static window": "/static-window/"}
     if Handler.wasm_floor:
         pages["wasm floor"] = "/wasm-floor/"
     for path in pages.values():
         load(browser, base, path)
-    times = {name: [] for name in pages}
-    for _ in range(rounds):
-        for name, path in pages.items():
-            times[name].append(load(browser, base, path))
+    times = in_turns(pages, rounds, lambda path: load(browser, base, path))
     ratio = statistics.median(times["velkcalc"]) / statistics.median(times["floor"])
     holds = "holds" if ratio <= START_UP_BUDGET else "does not hold"
     print(f"Start-up: {rounds} rounds, in turns after one warm-up each, each load a fresh "
@@ -171,11 +177,8 @@ def start_up(browser, base, rounds):
 
 def longest_tasks(browser, base):
     pages = {"velkcalc": "/", "static window": "/static-window/"}
-    longest = {name: [] for name in pages}
-    for _ in range(TRACED_LOADS):
-        for name, path in pages.items():
-            longest[name].append(longest_task.traced(
-                browser, base + path, functools.partial(load, browser, base, path)))
+    longest = in_turns(pages, TRACED_LOADS, lambda path: longest_task.traced(
+        browser, base + path, functools.partial(load, browser, base, path)))
     median = statistics.median(longest["velkcalc"])
     holds = "holds" if median <= LONGEST_TASK_AIM else "does not hold"
     print(f"Longest main-thread task from navigation to usable window: {TRACED_LOADS} traced "

@@ -35,18 +35,44 @@ Kinds kindsOf(ControlKind kind) {
     return {NativeKind::Static, web::ControlKind::Static};
 }
 
-web::ControlDescription describe(const ControlTemplate& control, const DialogUnits& units,
-                                 const FontData& font, NativeControl& native) {
+// Where the template places the control, in pixels of the template font's dialog units.
+Rect templatePlaceOf(const ControlTemplate& control, const DialogUnits& units,
+                     const FontData& font) {
+    Rect place{units.toPixelsX(control.x), units.toPixelsY(control.y),
+               units.toPixelsX(control.width), units.toPixelsY(control.height)};
+    switch (control.kind) {
+    case ControlKind::ComboBox:
+        // The template's height includes the dropped list; the closed box is as high as its
+        // font needs.
+        place.height = -1;
+        break;
+    case ControlKind::Static:
+        if (growsToOneLine(control))
+            place.width = widthShowing(textWidth(control.text, font.pixelSize), place.width);
+        break;
+    case ControlKind::StaticIcon:
+        place = Rect::at(place.topLeft(), standardIconSize());
+        break;
+    default:
+        break;
+    }
+    return place;
+}
+
+web::ControlDescription describe(const ControlTemplate& control, const NativeControl& native,
+                                 Rect place) {
     web::ControlDescription description;
     description.token = reinterpret_cast<std::uintptr_t>(&native);
     description.kind = kindsOf(control.kind).page;
     description.id = control.id;
     description.name = control.name;
     description.text = control.text;
-    description.left = units.toPixelsX(control.x);
-    description.top = units.toPixelsY(control.y);
-    description.width = units.toPixelsX(control.width);
-    description.height = units.toPixelsY(control.height);
+    if (control.kind == ControlKind::StaticIcon)
+        description.icon = iconNameOf(static_cast<IconId>(std::stoi(control.text)));
+    description.left = place.left;
+    description.top = place.top;
+    description.width = place.width;
+    description.height = place.height;
     description.tabStop = has(control.styles, style::tabStop);
     description.disabled = has(control.styles, style::disabled);
     description.hidden = !has(control.styles, style::visible);
@@ -54,29 +80,6 @@ web::ControlDescription describe(const ControlTemplate& control, const DialogUni
     description.border = has(control.styles, style::border);
     description.clip = has(control.styles, style::clipText);
     description.namedBy = -1;
-    switch (control.kind) {
-    case ControlKind::ComboBox:
-        // The template's height includes the dropped list; the closed box is as high as its
-        // font needs.
-        description.height = -1;
-        break;
-    case ControlKind::Static:
-        if (growsToOneLine(control))
-            description.width =
-                widthShowing(textWidth(control.text, font.pixelSize), description.width);
-        break;
-    case ControlKind::StaticIcon: {
-        const Size icon = standardIconSize();
-        description.icon = iconNameOf(static_cast<IconId>(std::stoi(control.text)));
-        description.width = icon.width;
-        description.height = icon.height;
-        break;
-    }
-    default:
-        break;
-    }
-    native.templatePlace = {description.left, description.top, description.width,
-                            description.height};
     return description;
 }
 
@@ -97,17 +100,11 @@ DialogControls describeControls(const DialogTemplate& dialogTemplate, const Dial
         native->dialog = &dialog;
         native->id = control.id;
         native->name = control.name;
-        web::ControlDescription description = describe(control, units, font, *native);
+        native->templatePlace = templatePlaceOf(control, units, font);
         const Rect place = placeIn(*native, dialogTemplate, layout);
-        description.left = place.left;
-        description.top = place.top;
-        description.width = place.width;
-        description.height = place.height;
         native->placed = place.size();
-        native->fontPixelSize = layout == Layout::Compact && dialogTemplate.compact
-                                    ? dialogTemplate.compact->fontPixelSize
-                                    : font.pixelSize;
-        controls.descriptions.push_back(description);
+        native->fontPixelSize = dialogFontPixelSize(dialogTemplate, layout);
+        controls.descriptions.push_back(describe(control, *native, place));
         controls.natives.push_back(std::move(native));
     }
     // A caption names its buddy, the first control with the buddy's id.

@@ -48,7 +48,7 @@ void DialogElements::createWindow(Control parentControl) {
     description.topLevel = m_parent == nullptr;
     description.width = m_size.width;
     description.height = m_size.height;
-    description.fontSize = fontPixelSizeIn(m_layout);
+    description.fontSize = dialogFontPixelSize(dialogTemplate, m_layout);
     description.fontWeight = font.weight;
     description.controls = std::move(controls.descriptions);
     const val made = page::makeDialog(m_parent ? m_parent->element : val::undefined(), description);
@@ -74,13 +74,6 @@ Size DialogElements::sizeIn(Layout layout) const {
     return m_window.templatePlace.size();
 }
 
-int DialogElements::fontPixelSizeIn(Layout layout) const {
-    const CompactLayout* compact = dialogTemplate().compact;
-    if (layout == Layout::Compact && compact)
-        return compact->fontPixelSize;
-    return templateFont(dialogTemplate().font).pixelSize;
-}
-
 void DialogElements::viewportResized(int width, int) {
     if (!m_parent)
         screenLayout() = layoutFor(dialogTemplate(), m_window.templatePlace.size(), width);
@@ -92,7 +85,7 @@ void DialogElements::viewportResized(int width, int) {
 void DialogElements::applyLayout(Layout layout) {
     const Size before = m_size;
     m_layout = layout;
-    const int fontSize = fontPixelSizeIn(layout);
+    const int fontSize = dialogFontPixelSize(dialogTemplate(), layout);
     page::setFont(m_window.element, fontSize, templateFont(dialogTemplate().font).weight);
     for (const auto& control : m_controls) {
         const Rect place = placeIn(*control, dialogTemplate(), layout);
@@ -201,7 +194,7 @@ void DialogElements::paint() {
         native.commands.push_back(static_cast<int>(inside.size() / 4));
         native.commands.insert(native.commands.end(), inside.begin(), inside.end());
     }
-    page::paint(m_window.element, m_size.width, m_size.height, native.commands);
+    page::paint(m_window.element, m_size.width, m_size.height, native.ratio, native.commands);
     if (shaped)
         page::setShape(m_window.element, flatRects(shown.rects()), native.ratio);
 }

@@ -65,9 +65,8 @@ private:
     void closeRequest() override;
     void viewportResized(int width, int height) override;
 
-    // The dialog's size and font in a layout.
+    // The dialog's size in a layout.
     Size sizeIn(Layout layout) const;
-    int fontPixelSizeIn(Layout layout) const;
     // Moves every control, the window or page itself and its tabs to the layout's places.
     void applyLayout(Layout layout);
     // A page's place in its tab control in the layout: the place the dialog gave a page there

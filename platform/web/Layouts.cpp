@@ -1,5 +1,7 @@
 #include "platform/web/Layouts.h"
 
+#include "platform/web/Fonts.h"
+
 namespace platform {
 
 std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view name) {
@@ -12,6 +14,12 @@ std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view n
 Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth) {
     const bool fits = viewportWidth >= templateSize.width + 2 * windowMargin;
     return dialogTemplate.compact && !fits ? Layout::Compact : Layout::Desktop;
+}
+
+int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout) {
+    if (layout == Layout::Compact && dialogTemplate.compact)
+        return dialogTemplate.compact->fontPixelSize;
+    return templateFont(dialogTemplate.font).pixelSize;
 }
 
 Layout& screenLayout() {

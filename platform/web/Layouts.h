@@ -19,6 +19,9 @@ std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view n
 // where the template's own would not fit.
 Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth);
 
+// The pixel size of a dialog's own font in the layout.
+int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout);
+
 // The layout the page shows now, as its top-level window chose it; the pages follow it.
 Layout& screenLayout();
 

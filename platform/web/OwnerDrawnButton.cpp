@@ -38,7 +38,7 @@ private:
         Painter painter(native);
         m_owner.draw(painter,
                      {Rect::at({0, 0}, size), state[0].as<int>() != 0, state[1].as<int>() != 0});
-        page::paint(m_button, size.width, size.height, native.commands);
+        page::paint(m_button, size.width, size.height, native.ratio, native.commands);
     }
     void pointerEnter(bool buttonHeld) override { m_owner.onPointerEnter(buttonHeld); }
     void pointerLeave() override { m_owner.onPointerLeave(); }

@@ -49,6 +49,14 @@ int textSideFor(const NativeControl& tabControl, const TabMetrics& metrics, Layo
     return std::clamp(room / (2 * count), 2, metrics.textSide);
 }
 
+// Where the tabs end, below the control's top.
+int stripBottom(const NativeControl& tabControl) {
+    int bottom = 0;
+    for (const Rect& tab : tabControl.tabs)
+        bottom = std::max(bottom, tab.bottom());
+    return bottom;
+}
+
 } // namespace
 
 void layOutTabs(NativeControl& tabControl, Layout layout) {
@@ -67,13 +75,6 @@ void layOutTabs(NativeControl& tabControl, Layout layout) {
     TabControlFacts& facts = tabControl.layouts[indexOf(layout)];
     facts.size = tabControl.placed;
     facts.stripBottom = stripBottom(tabControl);
-}
-
-int stripBottom(const NativeControl& tabControl) {
-    int bottom = 0;
-    for (const Rect& tab : tabControl.tabs)
-        bottom = std::max(bottom, tab.bottom());
-    return bottom;
 }
 
 void TabControl::insertItem(int index, std::string_view text) {

@@ -7,7 +7,4 @@ namespace platform {
 // Lays the tab control's tabs out for the layout, in its font, and places them in the page.
 void layOutTabs(NativeControl& tabControl, Layout layout);
 
-// Where the tabs end, below the control's top.
-int stripBottom(const NativeControl& tabControl);
-
 } // namespace platform

@@ -97,7 +97,7 @@ OPERATIONS = [
     ("surfaceRatio", [("element", "element")], "double"),
     # `commands`: PaintCommand codes, each followed by its numbers.
     ("paint", [("element", "element"), ("width", "int"), ("height", "int"),
-               ("commands", "ints")], None),
+               ("ratio", "double"), ("commands", "ints")], None),
     ("setShape", [("window", "element"), ("rects", "ints"), ("ratio", "double")], None),
     ("ownerDraw", [("button", "element"), ("events", "handle")], None),
     ("releaseOwnerDraw", [("button", "element")], None),

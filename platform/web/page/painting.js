@@ -82,11 +82,10 @@ function clearOutside(context, canvas, inside) {
     context.restore();
 }
 
-// Sizes the element's surface to `width` × `height` units at the device's resolution, clears
-// it and runs the paint's commands.
-export function paint(element, width, height, commands) {
+// Sizes the element's surface to `width` × `height` units at `ratio` device pixels each, the
+// ratio the commands were worked out at, clears it and runs the paint's commands.
+export function paint(element, width, height, ratio, commands) {
     const surface = surfaces.get(element);
-    const ratio = surfaceRatio(element);
     const deviceWidth = Math.round(width * ratio);
     const deviceHeight = Math.round(height * ratio);
     if (surface.width !== deviceWidth)

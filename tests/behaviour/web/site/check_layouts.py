@@ -28,9 +28,9 @@ class Layouts(site_page.SiteCase):
     def tearDown(self):
         self.page.call("Emulation.clearDeviceMetricsOverride")
 
-    def smallest(self, selectors, index):
-        """The least width and height among the shown elements the selectors find on the page
-        at `index` and in the window around it."""
+    def smallest(self, selectors):
+        """The least width and height among the shown elements the selectors find in the
+        window."""
         return self.page.evaluate(f"""(() => {{
             const shown = [...{WINDOW}.querySelectorAll({list(selectors)!r}.join(','))]
                 .filter((element) => element.checkVisibility());
@@ -56,10 +56,10 @@ class Layouts(site_page.SiteCase):
                                       {WINDOW}.getBoundingClientRect().width /
                                       {WINDOW}.offsetWidth))""")
                 self.assertGreaterEqual(least_text, LEAST_TEXT)
-                self.assertGreaterEqual(min(self.smallest(MAIN_TARGETS, index)),
+                self.assertGreaterEqual(min(self.smallest(MAIN_TARGETS)),
                                         LEAST_MAIN_TARGET)
                 if index == 0:
-                    self.assertGreaterEqual(min(self.smallest(SMALL_TARGETS, index)),
+                    self.assertGreaterEqual(min(self.smallest(SMALL_TARGETS)),
                                             LEAST_SMALL_TARGET)
 
     def test_turning_the_phone_moves_the_same_controls_and_keeps_what_was_entered(self):

@@ -6,35 +6,23 @@ A driver answers `open(url)`, `evaluate(expression)` (a JavaScript expression's 
 """
 
 import sys
-import time
 import unittest
 
 import site_page
 from site_page import SHOWN_MESSAGE, control, tab
 
 WINDOW = "document.querySelector('.vc-window')"
-SHOWN = ("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
-         "document.fonts.status === 'loaded'")
+SHOWN = site_page.PROGRAM_SHOWN
 # The calculator pages by their tab's text, with the box each fills where it shows "Result".
 CALCULATIONS = [("Distance", "distanceBox"), ("IFOV and FOV", "fovBox"),
                 ("Triangular Theorem", "maxSizeBox")]
 NUMBER = r"/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i"
 
 
-def wait_until(driver, expression, timeout=60):
-    """Waits for a JavaScript expression to come true; answers its value. An error counts as
-    false, as the document may be being replaced."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = driver.evaluate(expression)
-            if value:
-                return value
-        except Exception:  # noqa: BLE001 — each driver has errors of its own
-            pass
-        if time.monotonic() > deadline:
-            raise AssertionError(f"never true: {expression}")
-        time.sleep(0.05)
+def wait_until(driver, expression):
+    """Waits for a JavaScript expression to come true; answers its value. Each driver has
+    errors of its own, and any counts as false while the document may be being replaced."""
+    return site_page.wait_until(driver.evaluate, expression, 60, Exception)
 
 
 def tab_index(driver, name):

@@ -61,6 +61,27 @@ class ScriptError(Exception):
     pass
 
 
+# The program's window shown, with its face loaded.
+PROGRAM_SHOWN = ("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
+                 "document.fonts.status === 'loaded'")
+
+
+def wait_until(evaluate, expression, timeout, errors):
+    """Waits for a JavaScript expression, as `evaluate` answers it, to come true; answers its
+    value. One of `errors` counts as false: the document may be being replaced."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = evaluate(expression)
+            if value:
+                return value
+        except errors:
+            pass
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"not true within {timeout} s: {expression}")
+        time.sleep(0.05)
+
+
 class Page:
     """One page of headless Chromium with the program in it."""
 
@@ -92,24 +113,13 @@ class Page:
     def wait_for_program(self):
         """Waits for the program's window shown with its face loaded."""
         try:
-            self.wait_until("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
-                            "document.fonts.status === 'loaded'", timeout=60)
+            self.wait_until(PROGRAM_SHOWN, timeout=60)
         except TimeoutError:
             raise TimeoutError("the program did not show its window within 60 s") from None
 
     def wait_until(self, expression, timeout=10):
         """Waits for a JavaScript expression to come true; answers its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                value = self.evaluate(expression)
-                if value:
-                    return value
-            except (ScriptError, devtools.ProtocolError):
-                pass  # the document is being replaced
-            if time.monotonic() > deadline:
-                raise TimeoutError(f"not true within {timeout} s: {expression}")
-            time.sleep(0.05)
+        return wait_until(self.evaluate, expression, timeout, (ScriptError, devtools.ProtocolError))
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, promises awaited."""
