@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Painter.h"
 #include "platform/web/ControlElements.h"
@@ -16,19 +17,61 @@ namespace platform {
 
 namespace page = web::page;
 
+namespace {
+
+// Pages waiting to be made, in the order they were created.
+std::vector<DialogElements*>& waiting() {
+    static std::vector<DialogElements*> pages;
+    return pages;
+}
+
+} // namespace
+
 DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window(NativeKind::Dialog) {
     m_window.dialog = &dialog;
     m_window.name = "dialog";
 }
 
 DialogElements::~DialogElements() {
-    if (m_created)
+    if (m_waiting) {
+        page::forgetMakeLater(eventsHandle());
+        std::erase(waiting(), this);
+    } else if (m_created) {
         page::destroyDialog(m_window.element);
+    }
 }
 
+// A page is hidden until the window shows it: it is made once the window is up, which then
+// shows sooner, or as soon as the program reaches for it.
 void DialogElements::createWindow(Control parentControl) {
     m_created = true;
     m_parent = parentControl.native();
+    if (m_parent) {
+        m_waiting = true;
+        waiting().push_back(this);
+        page::makeLater(eventsHandle());
+        return;
+    }
+    build();
+}
+
+void DialogElements::makeNow() const {
+    if (!m_waiting)
+        return;
+    while (m_waiting) {
+        DialogElements* first = waiting().front();
+        waiting().erase(waiting().begin());
+        first->m_waiting = false;
+        page::forgetMakeLater(first->eventsHandle());
+        first->build();
+    }
+}
+
+void DialogElements::make() {
+    makeNow();
+}
+
+void DialogElements::build() {
     onCreate();
     const DialogTemplate& dialogTemplate = this->dialogTemplate();
     const FontData font = templateFont(dialogTemplate.font);
@@ -126,10 +169,12 @@ Rect DialogElements::pagePlaceIn(Layout layout) const {
 }
 
 void DialogElements::showCentred() {
+    makeNow();
     page::showCentred(m_window.element);
 }
 
 void DialogElements::endModal(int result) {
+    makeNow();
     if (!m_created)
         return;
     page::setShown(m_window.element, false);
@@ -137,11 +182,13 @@ void DialogElements::endModal(int result) {
 }
 
 Control DialogElements::control(int id) const {
+    makeNow();
     NativeControl* native = nativeControl(id);
     return native ? controlOf(*native) : Control();
 }
 
 Control DialogElements::windowControl() const {
+    makeNow();
     return controlOf(m_window);
 }
 
@@ -150,6 +197,7 @@ void DialogElements::focusAsByTab(Control control) {
 }
 
 void DialogElements::focusWindow() {
+    makeNow();
     page::focusControl(m_window.element, false);
 }
 
@@ -161,6 +209,7 @@ NativeControl* DialogElements::nativeControl(int id) const {
 }
 
 void DialogElements::placeAndShow(Rect rectInParent) {
+    makeNow();
     m_size = rectInParent.size();
     m_pagePlace = rectInParent;
     if (m_parent)
@@ -200,23 +249,28 @@ void DialogElements::paint() {
 }
 
 void DialogElements::setRoundRectRegion(Rect rect, Size ellipse) {
+    makeNow();
     m_region = Region{rect, ellipse};
     invalidate();
 }
 
 void DialogElements::colourControlsBlackOnWhite() {
+    makeNow();
     page::blackOnWhite(m_window.element);
 }
 
 void DialogElements::capturePointer() {
+    makeNow();
     page::capturePointer(m_window.element);
 }
 
 void DialogElements::releasePointer() {
+    makeNow();
     page::releasePointer(m_window.element);
 }
 
 void DialogElements::moveWindow(Rect screenRect) {
+    makeNow();
     page::moveWindow(m_window.element, screenRect.left, screenRect.top);
 }
 

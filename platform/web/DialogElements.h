@@ -64,6 +64,13 @@ private:
     void repaint() override;
     void closeRequest() override;
     void viewportResized(int width, int height) override;
+    void make() override;
+
+    // Makes the elements and runs the initialisation.
+    void build();
+    // A page waiting to be made is made now, with those asked for before it: the program is
+    // about to use it.
+    void makeNow() const;
 
     // The dialog's size in a layout.
     Size sizeIn(Layout layout) const;
@@ -92,6 +99,8 @@ private:
     Rect m_pagePlace;
     NativeControl* m_parent = nullptr;
     bool m_created = false;
+    // A page made when the page is idle, not yet made.
+    bool m_waiting = false;
     std::optional<Colour> m_colourKey;
     std::optional<Region> m_region;
 };

@@ -55,6 +55,10 @@ OPERATIONS = [
     # frame, ...] in template order.
     ("makeDialog", [("parent", "element"), ("description", "DialogDescription")], "element"),
     ("destroyDialog", [("window", "element")], None),
+    # A page the window does not show at first is made when the page is idle after the
+    # window's first frame (DialogEvents.make), unless the program needs it sooner.
+    ("makeLater", [("events", "handle")], None),
+    ("forgetMakeLater", [("events", "handle")], None),
     ("showCentred", [("window", "element")], None),
     # The viewport's width in CSS pixels, which decides the layout.
     ("viewportWidth", [], "int"),
@@ -124,6 +128,7 @@ EVENTS = [
     ("DialogEvents", "tabChanged", [("id", "int")], None),
     ("DialogEvents", "repaint", [], None),
     ("DialogEvents", "closeRequest", [], None),
+    ("DialogEvents", "make", [], None),
     ("DialogEvents", "viewportResized", [("width", "int"), ("height", "int")], None),
     ("ButtonEvents", "paint", [], None),
     ("ButtonEvents", "pointerEnter", [("buttonHeld", "bool")], None),

@@ -1,3 +1,5 @@
+import {whenIdle} from './page/elements.js';
+
 // The page around the program: offers to start it again once it has ended, and keeps its files
 // for use offline.
 export function startSite() {
@@ -9,7 +11,6 @@ export function startSite() {
     const register = () => navigator.serviceWorker.register('sw.js').catch(() => {
         // Without a worker the program still runs; it only needs the network to start.
     });
-    const whenIdle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
     if (document.readyState === 'complete')
         whenIdle(register);
     else

@@ -2,8 +2,8 @@
 // paints on and its controls; its key filter and pointer input on its own surface; pages
 // placed in their window, and modal runs.
 import {Key, ControlKind, toDialogEvents} from './boundary.js';
-import {make, newId, nextFrame, forgetNextFrame, scaleOf, markControl, frameOf, fontCss,
-        pageRoot} from './elements.js';
+import {make, newId, nextFrame, forgetNextFrame, whenIdle, scaleOf, markControl, frameOf,
+        fontCss, pageRoot} from './elements.js';
 import {createButton, createEdit, createStatic, createStaticIcon, place} from './controls.js';
 import {createComboBox, comboOf} from './combobox.js';
 import {createTabControl, adoptPage} from './tabcontrol.js';
@@ -206,6 +206,28 @@ function listen(container, surface, events, topLevel) {
     const repaint = () => paintSoon(container);
     window.addEventListener('resize', repaint);
     dialog.forget.push(() => window.removeEventListener('resize', repaint));
+}
+
+// Dialogs to make once the window has had its first frame, in the order asked, one in each of
+// the page's idle times.
+const madeLater = [];
+function makeNextLater() {
+    const events = madeLater.shift();
+    if (events === undefined)
+        return;
+    toDialogEvents.make(events);
+    if (madeLater.length)
+        whenIdle(makeNextLater);
+}
+export function makeLater(events) {
+    madeLater.push(events);
+    if (madeLater.length === 1)
+        nextFrame(() => whenIdle(makeNextLater));
+}
+export function forgetMakeLater(events) {
+    const at = madeLater.indexOf(events);
+    if (at >= 0)
+        madeLater.splice(at, 1);
 }
 
 export function paintSoon(container) { nextFrame(dialogs.get(container).paintDue); }

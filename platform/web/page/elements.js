@@ -36,6 +36,10 @@ export function nextFrame(work) {
 }
 export const forgetNextFrame = (work) => dueNextFrame.delete(work);
 
+// Work for when the page has nothing more pressing, or soon where it cannot tell.
+export const whenIdle = (work) =>
+    window.requestIdleCallback ? requestIdleCallback(work) : setTimeout(work, 0);
+
 // The scale the top-level window around `element` is shown at.
 const scales = new WeakMap();
 export const setScale = (window, scale) => scales.set(window, scale);

@@ -61,8 +61,11 @@ class ScriptError(Exception):
     pass
 
 
-# The program's window shown, with its face loaded.
+# The program's window shown and whole, every tab with its page (pages the window does not show
+# at first come once it is up), with its face loaded.
 PROGRAM_SHOWN = ("!!document.querySelector('.vc-window:not(.vc-unshown)') && "
+                 "![...document.querySelectorAll('[role=\"tab\"]')]"
+                 ".some((tab) => !tab.hasAttribute('aria-controls')) && "
                  "document.fonts.status === 'loaded'")
 
 
