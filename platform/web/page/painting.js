@@ -82,21 +82,43 @@ function clearOutside(context, canvas, inside) {
     context.restore();
 }
 
+// The colour of a paint that is one fill over the whole surface, or null.
+function wholeFill(commands, deviceWidth, deviceHeight) {
+    if (commands.length !== 10 || commands[0] !== PaintCommand.fill || commands[4] ||
+        commands[5] !== 1)
+        return null;
+    const [left, top, width, height] = commands.subarray(6, 10);
+    const whole = left <= 0 && top <= 0 && left + width >= deviceWidth &&
+                  top + height >= deviceHeight;
+    return whole ? colourOf(...commands.subarray(1, 4)) : null;
+}
+
 // Sizes the element's surface to `width` × `height` units at `ratio` device pixels each, the
-// ratio the commands were worked out at, clears it and runs the paint's commands.
+// ratio the commands were worked out at, clears it and runs the paint's commands. A paint in
+// one colour all over is the surface's background instead: its canvas then has no pixels,
+// which the browser would otherwise have to make and fill.
 export function paint(element, width, height, ratio, commands) {
     const surface = surfaces.get(element);
-    const deviceWidth = Math.round(width * ratio);
-    const deviceHeight = Math.round(height * ratio);
-    if (surface.width !== deviceWidth)
-        surface.width = deviceWidth;
-    if (surface.height !== deviceHeight)
-        surface.height = deviceHeight;
     const style = surface.style;
     if (style.width !== `${width}px`)
         style.width = `${width}px`;
     if (style.height !== `${height}px`)
         style.height = `${height}px`;
+    const deviceWidth = Math.round(width * ratio);
+    const deviceHeight = Math.round(height * ratio);
+    const background = wholeFill(commands, deviceWidth, deviceHeight);
+    style.backgroundColor = background || '';
+    if (background) {
+        if (surface.width || surface.height) {
+            surface.width = 0;
+            surface.height = 0;
+        }
+        return;
+    }
+    if (surface.width !== deviceWidth)
+        surface.width = deviceWidth;
+    if (surface.height !== deviceHeight)
+        surface.height = deviceHeight;
     const context = surface.getContext('2d');
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.clearRect(0, 0, deviceWidth, deviceHeight);
