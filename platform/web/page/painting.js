@@ -82,6 +82,9 @@ function clearOutside(context, canvas, inside) {
     context.restore();
 }
 
+// Each surface's background colour now, or null: its style is left alone while that holds.
+const backgrounds = new WeakMap();
+
 // The colour of a paint that is one fill over the whole surface, or null.
 function wholeFill(commands, deviceWidth, deviceHeight) {
     if (commands.length !== 10 || commands[0] !== PaintCommand.fill || commands[4] ||
@@ -107,7 +110,10 @@ export function paint(element, width, height, ratio, commands) {
     const deviceWidth = Math.round(width * ratio);
     const deviceHeight = Math.round(height * ratio);
     const background = wholeFill(commands, deviceWidth, deviceHeight);
-    style.backgroundColor = background || '';
+    if (backgrounds.get(surface) !== background) {
+        backgrounds.set(surface, background);
+        style.backgroundColor = background || '';
+    }
     if (background) {
         if (surface.width || surface.height) {
             surface.width = 0;
