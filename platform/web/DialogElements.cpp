@@ -56,8 +56,6 @@ void DialogElements::createWindow(Control parentControl) {
 }
 
 void DialogElements::makeNow() const {
-    if (!m_waiting)
-        return;
     while (m_waiting) {
         DialogElements* first = waiting().front();
         waiting().erase(waiting().begin());
