@@ -1,6 +1,6 @@
 // The editable combo box: a text field with a listbox, the WAI-ARIA combobox pattern.
 import {make, newId, setFrame, scaleOf} from './elements.js';
-import {selectsOnTab} from './controls.js';
+import {makeNumberField} from './controls.js';
 
 const combos = new WeakMap();
 export const comboOf = (field) => combos.get(field);
@@ -8,18 +8,16 @@ export const comboOf = (field) => combos.get(field);
 class ComboBox {
     constructor(container) {
         this.frame = make('div', 'vc-control vc-combo', container);
-        this.field = make('input', 'vc-combo-field', this.frame);
+        this.field = makeNumberField('vc-combo-field', this.frame);
         this.button = make('button', 'vc-combo-button', this.frame);
         this.list = make('ul', 'vc-combo-list', this.frame);
         this.items = [];
         this.selection = -1;
         this.active = -1;
+        // While the list is open without the field's focus, a press elsewhere closes it.
+        this.closeOutside = null;
 
         const field = this.field;
-        field.type = 'text';
-        field.autocomplete = 'off';
-        field.spellcheck = false;
-        field.maxLength = 32767;
         field.setAttribute('role', 'combobox');
         field.setAttribute('aria-autocomplete', 'none');
         field.setAttribute('aria-expanded', 'false');
@@ -27,10 +25,8 @@ class ComboBox {
         this.list.setAttribute('role', 'listbox');
         this.list.hidden = true;
         field.setAttribute('aria-controls', this.list.id);
-        field.inputMode = 'decimal';
         combos.set(field, this);
         setFrame(field, this.frame);
-        selectsOnTab.add(field);
 
         this.button.type = 'button';
         this.button.tabIndex = -1;
@@ -93,7 +89,6 @@ class ComboBox {
         this.list.insertBefore(option, this.list.children[at] || null);
         this.numberOptions(at);
         this.markSelection();
-        return at;
     }
 
     setSelection(index) {
@@ -140,13 +135,11 @@ class ComboBox {
         this.setActive(this.selection >= 0 ? this.selection : 0);
         // Without the focus the field's blur cannot close the list: a press elsewhere does.
         if (document.activeElement !== this.field) {
-            const closeOutside = (event) => {
-                if (this.frame.contains(event.target))
-                    return;
-                document.removeEventListener('pointerdown', closeOutside, true);
-                this.close();
+            this.closeOutside = (event) => {
+                if (!this.frame.contains(event.target))
+                    this.close();
             };
-            document.addEventListener('pointerdown', closeOutside, true);
+            document.addEventListener('pointerdown', this.closeOutside, true);
         }
     }
 
@@ -156,10 +149,11 @@ class ComboBox {
         const box = this.frame.getBoundingClientRect();
         const below = window.innerHeight - box.bottom;
         const above = box.top;
-        const upwards = below < this.list.offsetHeight * scaleOf(this.frame) && above > below;
-        this.list.classList.toggle('vc-upwards', upwards);
+        const scale = scaleOf(this.frame);
         this.list.style.maxHeight = '';
-        const room = (upwards ? above : below) / scaleOf(this.frame) - 2;
+        const upwards = below < this.list.offsetHeight * scale && above > below;
+        this.list.classList.toggle('vc-upwards', upwards);
+        const room = (upwards ? above : below) / scale - 2;
         if (this.list.offsetHeight > room)
             this.list.style.maxHeight = `${Math.max(room, 0)}px`;
     }
@@ -180,6 +174,10 @@ class ComboBox {
         this.field.setAttribute('aria-expanded', 'false');
         this.button.setAttribute('aria-expanded', 'false');
         this.setActive(-1);
+        if (this.closeOutside) {
+            document.removeEventListener('pointerdown', this.closeOutside, true);
+            this.closeOutside = null;
+        }
     }
 
     setActive(index) {
@@ -255,7 +253,7 @@ class ComboBox {
 
 export function createComboBox(container) { return new ComboBox(container).field; }
 
-export function insertItem(field, index, text) { return comboOf(field).insertAt(index, text); }
+export function insertItem(field, index, text) { comboOf(field).insertAt(index, text); }
 export const itemCount = (field) => comboOf(field).items.length;
 export const itemText = (field, index) => comboOf(field).items[index] ?? '';
 export const setSelection = (field, index) => comboOf(field).setSelection(index);

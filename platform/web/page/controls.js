@@ -63,15 +63,22 @@ export function setButtonIcon(button, icon, width, height) {
 // As the dialog manager gives the focus to a tab stop, an edit field's text is selected.
 export const selectsOnTab = new WeakSet();
 
-export function createEdit(container, readOnly, border) {
-    const field = make('input', 'vc-control vc-edit', container);
+// A field for a number: the keyboard a phone offers for one, no suggestions, the desktop's
+// length limit, and its text selected as the Tab key gives it the focus.
+export function makeNumberField(className, parent) {
+    const field = make('input', className, parent);
     field.type = 'text';
     field.autocomplete = 'off';
     field.spellcheck = false;
     field.maxLength = 32767;
-    field.readOnly = readOnly;
     field.inputMode = 'decimal';
     selectsOnTab.add(field);
+    return field;
+}
+
+export function createEdit(container, readOnly, border) {
+    const field = makeNumberField('vc-control vc-edit', container);
+    field.readOnly = readOnly;
     if (!border)
         field.classList.add('vc-borderless');
     return field;
