@@ -1,6 +1,5 @@
 #include "platform/web/DialogElements.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,12 +32,22 @@ DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window(Na
 }
 
 DialogElements::~DialogElements() {
-    if (m_waiting) {
-        page::forgetMakeLater(eventsHandle());
-        std::erase(waiting(), this);
-    } else if (m_created) {
+    if (m_waiting)
+        forgetWaiting();
+    else if (m_created)
         page::destroyDialog(m_window.element);
-    }
+    // A page still waiting for a tab control of this dialog can no longer be made.
+    const std::vector<DialogElements*> pages = waiting();
+    for (DialogElements* page : pages)
+        if (page->m_parent->dialog == &dialog())
+            page->forgetWaiting();
+}
+
+void DialogElements::forgetWaiting() {
+    page::forgetMakeLater(eventsHandle());
+    std::erase(waiting(), this);
+    m_waiting = false;
+    m_created = false;
 }
 
 // A page is hidden until the window shows it: it is made once the window is up, which then

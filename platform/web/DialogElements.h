@@ -71,6 +71,8 @@ private:
     // A page waiting to be made is made now, with those asked for before it: the program is
     // about to use it.
     void makeNow() const;
+    // Takes a page waiting to be made off the list: it will not be made.
+    void forgetWaiting();
 
     // The dialog's size in a layout.
     Size sizeIn(Layout layout) const;

@@ -6,6 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/web/Boundary.h"
 #include "platform/web/DialogElements.h"
+#include "platform/web/DialogUnits.h"
 #include "platform/web/FaceMetrics.h"
 #include "platform/web/Layouts.h"
 #include "platform/web/ShapeRows.h"
@@ -62,7 +63,7 @@ int stripBottom(const NativeControl& tabControl) {
 void layOutTabs(NativeControl& tabControl, Layout layout) {
     const TabMetrics& metrics = layout == Layout::Compact ? compactTabs : desktopTabs;
     const int size = tabControl.fontPixelSize;
-    const int height = metrics.height(faceAscent(size) + faceDescent(size));
+    const int height = metrics.height(cellHeight({size}));
     const int textSide = textSideFor(tabControl, metrics, layout);
     tabControl.tabs.clear();
     int left = TabMetrics::stripLeft;
@@ -82,7 +83,7 @@ void TabControl::insertItem(int index, std::string_view text) {
     const auto count = static_cast<int>(native.tabTexts.size());
     const int at = index < 0 || index > count ? count : index;
     native.tabTexts.insert(native.tabTexts.begin() + at, std::string(text));
-    web::page::insertTab(native.element, index, text);
+    web::page::insertTab(native.element, at, text);
     layOutTabs(native, static_cast<const DialogElements&>(native.dialog->host()).layout());
 }
 

@@ -86,7 +86,7 @@ OPERATIONS = [
     ("capturePointer", [("window", "element")], None),
     ("releasePointer", [("window", "element")], None),
     ("moveWindow", [("window", "element"), ("left", "int"), ("top", "int")], None),
-    ("insertItem", [("field", "element"), ("index", "int"), ("text", "str")], "int"),
+    ("insertItem", [("field", "element"), ("index", "int"), ("text", "str")], None),
     ("itemCount", [("field", "element")], "int"),
     ("itemText", [("field", "element"), ("index", "int")], "str"),
     ("setSelection", [("field", "element"), ("index", "int")], None),
@@ -250,7 +250,10 @@ def source():
     for name, arguments, answer in OPERATIONS:
         if answer == "async int":
             names = ", ".join(argument for argument, _ in arguments)
-            out.append(f"EM_ASYNC_JS(int, velkcalc_page_{name}, (std::uintptr_t {names}), {{")
+            # Numbers only cross here, as plain arguments of the script's function.
+            numbers = ", ".join(f"{ {'handle': 'std::uintptr_t', 'int': 'int'}[kind]} {argument}"
+                                for argument, kind in arguments)
+            out.append(f"EM_ASYNC_JS(int, velkcalc_page_{name}, ({numbers}), {{")
             out.append(f"    return await Module['page']['{name}']({names});")
             out.append("});")
             out.append("")

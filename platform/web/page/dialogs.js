@@ -211,18 +211,21 @@ function listen(container, surface, events, topLevel) {
 // Dialogs to make once the window has had its first frame, in the order asked, one in each of
 // the page's idle times.
 const madeLater = [];
+let makingLater = false;
 function makeNextLater() {
     const events = madeLater.shift();
-    if (events === undefined)
-        return;
-    toDialogEvents.make(events);
-    if (madeLater.length)
+    if (events !== undefined)
+        toDialogEvents.make(events);
+    makingLater = madeLater.length > 0;
+    if (makingLater)
         whenIdle(makeNextLater);
 }
 export function makeLater(events) {
     madeLater.push(events);
-    if (madeLater.length === 1)
+    if (!makingLater) {
+        makingLater = true;
         nextFrame(() => whenIdle(makeNextLater));
+    }
 }
 export function forgetMakeLater(events) {
     const at = madeLater.indexOf(events);

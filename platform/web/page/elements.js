@@ -3,7 +3,7 @@
 // set as text, never as markup.
 import {IconName} from './boundary.js';
 
-export const faceFamily = '"VelkCalc Sans"';
+const faceFamily = '"VelkCalc Sans"';
 
 let serial = 0;
 export const newId = (stem) => `vc${++serial}-${stem}`;

@@ -47,7 +47,8 @@ export function focusControl(element, asTabStop) {
     element.focus({preventScroll : true});
 }
 
-function focusAfterMessages() {
+// Where the focus goes once every pending message is answered.
+export function focusAfterMessages() {
     if (messages.focus)
         return messages.focus;
     return messages.returnFocus || document.activeElement;

@@ -14,23 +14,10 @@ import * as windows from './windows.js';
 const modules =
     [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol, windows ];
 
-// The window is gone: the page offers to start the program again, and the focus goes there.
-function programEnded() {
-    const offer = document.getElementById('restart');
-    if (!offer)
-        return;
-    offer.hidden = false;
-    const button = offer.querySelector('button');
-    if (button)
-        button.focus();
-}
-
 function gather() {
-    const operations = {programEnded};
+    const operations = {};
     for (const name of operationNames) {
         const doers = modules.filter((module) => typeof module[name] === 'function');
-        if (name in operations)
-            continue;
         if (doers.length !== 1)
             throw new Error(`${doers.length} modules do the operation ${name}`);
         operations[name] = doers[0][name];

@@ -1,5 +1,6 @@
 // Top-level windows in the page: fitted to the viewport, shown centred, resized as the layout
-// changes and kept within reach as they are dragged.
+// changes and kept within reach as they are dragged; once the last is gone, the offer to start
+// the program again.
 import {toDialogEvents} from './boundary.js';
 import {scaleOf, setScale} from './elements.js';
 import {windowShown} from './messages.js';
@@ -102,4 +103,15 @@ export function moveWindow(container, left, top) {
     container.style.left = `${left * scale}px`;
     container.style.top = `${top * scale}px`;
     keepInView(container, false);
+}
+
+// The window is gone: the page offers to start the program again, and the focus goes there.
+export function programEnded() {
+    const offer = document.getElementById('restart');
+    if (!offer)
+        return;
+    offer.hidden = false;
+    const button = offer.querySelector('button');
+    if (button)
+        button.focus();
 }

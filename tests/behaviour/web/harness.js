@@ -1,9 +1,10 @@
 // The page's side of harness.py: loads the test program named in the address, carries its
 // output and its driver's input commands to the harness, and tells the harness how it ended.
 // The program gets the page's own operations, watched at the boundary for what the driver
-// reads: the messages raised, where the focus goes once they are answered, how modal runs end.
+// reads: the messages raised and how modal runs end.
 import {connect} from './page/boundary.js';
 import {operations} from './page/operations.js';
+import {focusAfterMessages} from './page/messages.js';
 
 const parameters = new URLSearchParams(location.search);
 const programName = parameters.get('program');
@@ -39,9 +40,6 @@ function end(status) {
 
 const shownMessage = () => document.querySelector('dialog.vc-message[open]');
 
-// While a message shows, the focus the program asks for waits for the answer: the last asked
-// for, else where it was when the first message came.
-const waitingFocus = {asked : null, before : null};
 const modalResults = new Map();
 
 const program = {
@@ -50,17 +48,8 @@ const program = {
     page : {
         ...operations,
         raiseMessage(text, caption, icon) {
-            if (!shownMessage()) {
-                waitingFocus.before = document.activeElement;
-                waitingFocus.asked = null;
-            }
             program.recordRaisedMessage(text, caption, icon);
             operations.raiseMessage(text, caption, icon);
-        },
-        focusControl(element, asTabStop) {
-            if (shownMessage())
-                waitingFocus.asked = element;
-            operations.focusControl(element, asTabStop);
         },
         endModal(events, result) {
             modalResults.set(events, result);
@@ -92,7 +81,7 @@ window.velkcalcHarness = {
     settle,
     end,
     shownMessage,
-    focusAfterMessages : () => waitingFocus.asked || waitingFocus.before || document.activeElement,
+    focusAfterMessages,
     // The result a modal run of the dialog that reports as `events` ended with, once it has.
     modalResult : (events) => modalResults.get(events),
     forgetModalResult : (events) => modalResults.delete(events),
