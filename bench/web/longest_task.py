@@ -17,8 +17,10 @@ def traced(browser, url, load):
     window, with the whole browser traced; the longest main-thread task meanwhile, in ms."""
     browser.call_browser("Tracing.start", {"traceConfig": {"includedCategories": CATEGORIES},
                                            "transferMode": "ReportEvents"})
-    usable = load()
-    browser.call_browser("Tracing.end")
+    try:
+        usable = load()
+    finally:
+        browser.call_browser("Tracing.end")
     browser.wait_for_event("Tracing.tracingComplete", PATIENCE, session=False)
     events = [event for chunk in browser.take_events("Tracing.dataCollected", session=False)
               for event in chunk["value"]]

@@ -137,9 +137,12 @@ def press_enter(browser):
     return report(browser)
 
 
-def row(name, values):
-    return (f"  {name:<30} {min(values):8.1f} {statistics.median(values):8.1f}"
-            f" {max(values):8.1f}")
+def print_table(heading, rows):
+    """Prints each of rows {name: values} as its min, median and max under heading."""
+    print(f"{heading:<32} {'min':>8} {'median':>8} {'max':>8}")
+    for name, values in rows.items():
+        print(f"  {name:<30} {min(values):8.1f} {statistics.median(values):8.1f}"
+              f" {max(values):8.1f}")
 
 
 def in_turns(pages, rounds, measure):
@@ -162,9 +165,7 @@ def start_up(browser, base, rounds):
     holds = "holds" if ratio <= START_UP_BUDGET else "does not hold"
     print(f"Start-up: {rounds} rounds, in turns after one warm-up each, each load a fresh "
           "browser context")
-    print(f"{'Navigation to usable window (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
-    for name, values in times.items():
-        print(row(name, values))
+    print_table("Navigation to usable window (ms)", times)
     print(f"  ratio of medians velkcalc ÷ floor: {ratio:.2f} "
           f"(budget ≤ {START_UP_BUDGET}: {holds})")
     floor = statistics.median(times["floor"])
@@ -183,9 +184,7 @@ def longest_tasks(browser, base):
     holds = "holds" if median <= LONGEST_TASK_AIM else "does not hold"
     print(f"Longest main-thread task from navigation to usable window: {TRACED_LOADS} traced "
           "loads each, after the timed ones")
-    print(f"{'Longest task (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
-    for name, values in longest.items():
-        print(row(name, values))
+    print_table("Longest task (ms)", longest)
     print(f"  velkcalc's median: {median:.1f} ms (aim ≤ {LONGEST_TASK_AIM} ms: {holds})")
 
 
@@ -203,9 +202,9 @@ def enter_to_result(browser, base, presses):
         raise RuntimeError("an Enter showed another result than " + solved)
     print(f"Enter to result on the Distance page: {presses} presses after one warm-up, "
           f"each showing {solved}")
-    print(f"{'From the key-down (ms)':<32} {'min':>8} {'median':>8} {'max':>8}")
-    print(row("result written", [figure["written"] for figure in figures]))
-    print(row("result painted", [figure["painted"] for figure in figures]))
+    print_table("From the key-down (ms)",
+                {"result written": [figure["written"] for figure in figures],
+                 "result painted": [figure["painted"] for figure in figures]})
 
 
 def main():

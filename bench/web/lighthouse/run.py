@@ -9,22 +9,19 @@ if Lighthouse cannot audit the page.
     run.py SITE LIGHTHOUSE OUT
 """
 
-import functools
-import http.server
 import os
 import pathlib
 import subprocess
 import sys
-import threading
 
 import table
 
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+sys.path.insert(0, str(ROOT / "tests/behaviour/web"))
+sys.path.insert(0, str(ROOT / "tests/behaviour/web/site"))
+import site_page  # noqa: E402
+
 FORMS = {"mobile": [], "desktop": ["--preset=desktop"]}
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
 
 
 def audit(lighthouse, url, arguments, report):
@@ -36,17 +33,14 @@ def audit(lighthouse, url, arguments, report):
 
 def main():
     site, lighthouse, out = (pathlib.Path(argument).resolve() for argument in sys.argv[1:4])
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Handler, directory=str(site)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_port}/"
+    server = site_page.Site(site)
     try:
         reports = {}
         for form, arguments in FORMS.items():
             reports[form] = out / f"{form}.json"
-            audit(lighthouse, url, arguments, reports[form])
+            audit(lighthouse, server.url, arguments, reports[form])
     finally:
-        server.shutdown()
+        server.stop()
     table.show(reports["mobile"], reports["desktop"])
 
 

@@ -101,6 +101,13 @@ class Browser:
     def call_browser(self, method, params=None):
         return self.call_many([(method, params)], session=False)[0]
 
+    def emulate_phone(self, width, height, scale=3):
+        """From the next load on, a phone's screen of width × height CSS pixels, and touch."""
+        self.call_many([
+            ("Emulation.setDeviceMetricsOverride",
+             {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": True}),
+            ("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})])
+
     def wait_for_event(self, method, timeout, session=True):
         """Takes the page's first event `method` not yet taken, or the browser's if not
         `session`, waiting up to `timeout` seconds for it; the domain that sends it must be

@@ -146,10 +146,7 @@ def main():
     browser = devtools.Browser(extra_arguments=("--disable-frame-rate-limit",
                                                 "--disable-gpu-vsync"))
     if options.phone:
-        browser.call_many([
-            ("Emulation.setDeviceMetricsOverride",
-             {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}),
-            ("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})])
+        browser.emulate_phone(360, 740)
         os.environ["VELKCALC_TOUCH"] = "1"
     # ctest ends a test that runs too long with SIGTERM: the browser goes with it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))

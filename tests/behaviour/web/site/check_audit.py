@@ -12,7 +12,7 @@ installs it).
 
 import os
 import pathlib
-import time
+import unittest
 
 import site_page
 from site_page import control, tab
@@ -74,15 +74,16 @@ class PhoneAudit(Audit):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.page.emulate_phone(360, 740)
+        cls.page.browser.emulate_phone(360, 740)
 
     def setUp(self):
         super().setUp()
         self.assertTrue(self.page.evaluate(
             "document.querySelector('.vc-window').classList.contains('vc-compact')"))
 
-    # A tooltip follows the mouse alone: a phone has none.
-    test_the_close_buttons_tooltip = None
+    @unittest.skip("a tooltip follows the mouse alone: a phone has none")
+    def test_the_close_buttons_tooltip(self):
+        pass
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ LEAST_SMALL_TARGET = 24
 
 class Layouts(site_page.SiteCase):
     def show(self, width, height):
-        self.page.emulate_phone(width, height, scale=1)
+        self.page.browser.emulate_phone(width, height, scale=1)
 
     def tearDown(self):
         self.page.call("Emulation.clearDeviceMetricsOverride")

@@ -99,12 +99,6 @@ class Page:
     def close(self):
         self.browser.close()
 
-    def emulate_phone(self, width, height, scale=3):
-        """From the next load on, a phone's screen of width × height CSS pixels, and touch."""
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
-        self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
     def open(self, url):
         self.call("Page.navigate", {"url": url})
         self.wait_for_program()
