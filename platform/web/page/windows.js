@@ -44,6 +44,11 @@ export function resizeWindow(container, width, height) {
     dialog.height = height;
     container.style.width = `${width}px`;
     container.style.height = `${height}px`;
+    refit(container);
+}
+
+// The window scaled to the viewport as it is now, kept within it, and painted at that scale.
+function refit(container) {
     fitWindow(container);
     keepInView(container, true);
     paintSoon(container);
@@ -69,11 +74,7 @@ export function showCentred(container) {
     windowShownOnce = true;
     windowShown(container);
     if (!dialog.fits) {
-        dialog.fits = () => {
-            fitWindow(container);
-            keepInView(container, true);
-            paintSoon(container);
-        };
+        dialog.fits = () => refit(container);
         window.addEventListener('resize', dialog.fits);
         dialog.forget.push(() => window.removeEventListener('resize', dialog.fits));
     }
