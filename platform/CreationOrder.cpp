@@ -4,11 +4,11 @@
 
 namespace platform {
 
-namespace {
-
 bool isCaptionOf(const ControlTemplate& label, const ControlTemplate& control) {
     return label.buddyId != 0 && control.id != -1 && label.buddyId == control.id;
 }
+
+namespace {
 
 bool namesAControlOf(const ControlTemplate& label, std::span<const ControlTemplate> controls) {
     return std::any_of(controls.begin(), controls.end(),

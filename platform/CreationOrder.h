@@ -12,4 +12,7 @@ namespace platform {
 // looks. Labels take no focus, so the order among tab stops stays the template's.
 std::vector<const ControlTemplate*> creationOrder(const DialogTemplate& dialogTemplate);
 
+// Whether `label` is the caption that names `control`, its buddy.
+bool isCaptionOf(const ControlTemplate& label, const ControlTemplate& control);
+
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/web/ControlElements.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
+#include "platform/CreationOrder.h"
 #include "platform/web/DialogUnits.h"
 #include "platform/web/FaceMetrics.h"
 #include "platform/web/Fonts.h"
@@ -108,16 +111,14 @@ DialogControls describeControls(const DialogTemplate& dialogTemplate, const Dial
         controls.natives.push_back(std::move(native));
     }
     // A caption names its buddy, the first control with the buddy's id.
-    for (std::size_t caption = 0; caption < dialogTemplate.controls.size(); ++caption) {
-        const int buddyId = dialogTemplate.controls[caption].buddyId;
-        if (buddyId == 0 || buddyId == -1)
-            continue;
-        for (std::size_t buddy = 0; buddy < dialogTemplate.controls.size(); ++buddy) {
-            if (dialogTemplate.controls[buddy].id == buddyId) {
-                controls.descriptions[buddy].namedBy = static_cast<int>(caption);
-                break;
-            }
-        }
+    const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+    for (std::size_t caption = 0; caption < templates.size(); ++caption) {
+        const auto buddy =
+            std::find_if(templates.begin(), templates.end(), [&](const ControlTemplate& control) {
+                return isCaptionOf(templates[caption], control);
+            });
+        if (buddy != templates.end())
+            controls.descriptions[buddy - templates.begin()].namedBy = static_cast<int>(caption);
     }
     return controls;
 }

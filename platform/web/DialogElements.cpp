@@ -85,9 +85,7 @@ void DialogElements::build() {
     const DialogUnits units(font);
     m_size = {units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height)};
     m_window.templatePlace = Rect::at({0, 0}, m_size);
-    if (!m_parent)
-        screenLayout() = layoutFor(dialogTemplate, m_size, page::viewportWidth());
-    m_layout = dialogTemplate.compact ? screenLayout() : Layout::Desktop;
+    m_layout = wantedLayout();
     m_size = sizeIn(m_layout);
     m_window.placed = m_size;
 
@@ -124,10 +122,18 @@ Size DialogElements::sizeIn(Layout layout) const {
     return m_window.templatePlace.size();
 }
 
-void DialogElements::viewportResized(int width, int) {
-    if (!m_parent)
-        screenLayout() = layoutFor(dialogTemplate(), m_window.templatePlace.size(), width);
-    const Layout wanted = dialogTemplate().compact ? screenLayout() : Layout::Desktop;
+// A window chooses its layout by the viewport's width; its pages take the window's.
+Layout DialogElements::wantedLayout() const {
+    if (!dialogTemplate().compact)
+        return Layout::Desktop;
+    if (m_parent)
+        return static_cast<const DialogElements&>(m_parent->dialog->host()).layout();
+    return layoutFor(dialogTemplate(), m_window.templatePlace.size(), page::viewportWidth());
+}
+
+// The page reports a window before its pages.
+void DialogElements::viewportResized(int, int) {
+    const Layout wanted = wantedLayout();
     if (wanted != m_layout)
         applyLayout(wanted);
 }
@@ -245,10 +251,8 @@ void DialogElements::paint() {
             deviceRows(rect.left, rect.top, rect.right(), rect.bottom(), m_region->ellipse.width,
                        m_region->ellipse.height, native.ratio);
         shown.intersect(region);
-        const std::vector<int> inside = flatRects(rectsOfRows(region));
         native.commands.push_back(static_cast<int>(web::PaintCommand::ClearOutside));
-        native.commands.push_back(static_cast<int>(inside.size() / 4));
-        native.commands.insert(native.commands.end(), inside.begin(), inside.end());
+        native.addArea(region);
     }
     page::paint(m_window.element, m_size.width, m_size.height, native.ratio, native.commands);
     if (shaped)

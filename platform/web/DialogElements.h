@@ -74,6 +74,7 @@ private:
     // Takes a page waiting to be made off the list: it will not be made.
     void forgetWaiting();
 
+    Layout wantedLayout() const;
     // The dialog's size in a layout.
     Size sizeIn(Layout layout) const;
     // Moves every control, the window or page itself and its tabs to the layout's places.

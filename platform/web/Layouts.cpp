@@ -22,9 +22,4 @@ int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout) {
     return templateFont(dialogTemplate.font).pixelSize;
 }
 
-Layout& screenLayout() {
-    static Layout layout = Layout::Desktop;
-    return layout;
-}
-
 } // namespace platform

@@ -22,9 +22,6 @@ Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int vi
 // The pixel size of a dialog's own font in the layout.
 int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout);
 
-// The layout the page shows now, as its top-level window chose it; the pages follow it.
-Layout& screenLayout();
-
 inline int indexOf(Layout layout) {
     return layout == Layout::Compact ? 1 : 0;
 }

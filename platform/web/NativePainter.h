@@ -17,6 +17,13 @@ struct NativePainter {
     ShapeRows* shown = nullptr;
     // The paint as the page runs it in one go: web::PaintCommand codes, each with its numbers.
     std::vector<int> commands;
+
+    // A command's area: the count of its rectangles, then each as [left, top, width, height].
+    void addArea(const std::vector<PixelRow>& rows) {
+        const std::vector<int> rects = flatRects(rectsOfRows(rows));
+        commands.push_back(static_cast<int>(rects.size() / 4));
+        commands.insert(commands.end(), rects.begin(), rects.end());
+    }
 };
 
 } // namespace platform

@@ -22,11 +22,10 @@ void fillRows(NativePainter& native, const std::vector<PixelRow>& rows, Colour c
         else
             native.shown->add(rows);
     }
-    const std::vector<int> rects = flatRects(rectsOfRows(rows));
     native.commands.insert(native.commands.end(),
                            {static_cast<int>(web::PaintCommand::Fill), colour.red, colour.green,
-                            colour.blue, keyed ? 1 : 0, static_cast<int>(rects.size() / 4)});
-    native.commands.insert(native.commands.end(), rects.begin(), rects.end());
+                            colour.blue, keyed ? 1 : 0});
+    native.addArea(rows);
 }
 
 } // namespace
