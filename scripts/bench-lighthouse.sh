@@ -10,20 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2;
-# Lighthouse runs on Node and drives Chromium. npm comes with NodeSource's nodejs, and Debian's
-# conflicts with it, so it is asked for only where it is missing.
-scripts/install-deps.sh emscripten python3-brotli chromium nodejs
-command -v npm >/dev/null || scripts/install-deps.sh npm
+# Lighthouse runs on Node and drives Chromium.
+scripts/install-deps.sh emscripten python3-brotli chromium
 cmake --preset web -DVELKCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target velkcalc_site
 
 tool=build/web/lighthouse
-if ! cmp -s bench/web/lighthouse/package-lock.json "$tool/package-lock.json" ||
-  [ ! -x "$tool/node_modules/.bin/lighthouse" ]; then
-  mkdir -p "$tool"
-  cp bench/web/lighthouse/package.json bench/web/lighthouse/package-lock.json "$tool/"
-  (cd "$tool" && npm ci --no-audit --no-fund)
-fi
+scripts/npm-tools.sh bench/web/lighthouse "$tool"
 
 echo
 PYTHONDONTWRITEBYTECODE=1 python3 bench/web/lighthouse/run.py build/web/site \

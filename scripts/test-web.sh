@@ -11,13 +11,9 @@ cd "$(dirname "$0")/.."
 # webkit2gtk-driver (driven through python3-selenium) run the site's smoke check in other engines.
 scripts/install-deps.sh emscripten nodejs googletest python3-brotli chromium \
   firefox-esr webkit2gtk-driver python3-selenium
-# The site's audit runs axe-core, pinned, from npm (which Debian's nodejs leaves out).
-command -v npm >/dev/null || scripts/install-deps.sh npm
-npm install --prefix build/web/npm --no-save --no-audit --no-fund --loglevel=error \
-  axe-core@4.14.1 >/dev/null
-# puppeteer-core drives Firefox; a folder of its own, as an install drops what it was not given.
-npm install --prefix build/web/engines --no-save --no-audit --no-fund --loglevel=error \
-  puppeteer-core@24.43.1 >/dev/null
+# The site's audit runs axe-core and puppeteer-core drives Firefox, both from npm, as locked in
+# tests/behaviour/web/site/package-lock.json.
+scripts/npm-tools.sh tests/behaviour/web/site build/web/site-checks
 
 # scripts/web.sh may have left the tests out of this build folder.
 cmake --preset web -DVELKCALC_BUILD_TESTS=ON >/dev/null
