@@ -19,15 +19,16 @@ foreach(file velkcalc.css manifest.webmanifest index.html)
 endforeach()
 
 # The page's scripts: start.js and the modules it imports, from resources/web, platform/web/page
-# and the boundary's side the build writes, joined into one module.
-set(page_folders =${web_sources} page=${PROJECT_SOURCE_DIR}/platform/web/page
-  page=${VELKCALC_BOUNDARY_DIR})
+# and the boundary's side the build writes, and the program's script Emscripten writes, joined
+# into one module.
+set(page_folders =${web_sources} =$<TARGET_FILE_DIR:velkcalc>
+  page=${PROJECT_SOURCE_DIR}/platform/web/page page=${VELKCALC_BOUNDARY_DIR})
 file(GLOB page_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*.js
   ${web_sources}/*.js)
 add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/start.js
   COMMAND ${VELKCALC_PYTHON} ${web_sources}/bundle.py start ${VELKCALC_SITE_DIR}/start.js
           ${page_folders}
-  DEPENDS ${web_sources}/bundle.py ${page_modules} ${VELKCALC_BOUNDARY_DIR}/boundary.js
+  DEPENDS ${web_sources}/bundle.py ${page_modules} ${VELKCALC_BOUNDARY_DIR}/boundary.js velkcalc
   VERBATIM)
 list(APPEND site_files ${VELKCALC_SITE_DIR}/start.js)
 velkcalc_site_copy(${web_sources}/warning.svg icons/warning.svg)
@@ -39,14 +40,13 @@ velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE.Apache-2.0
 
 velkcalc_site_copy(${VELKCALC_FACE} fonts/VelkCalcSans.woff2)
 
-# The program: the script Emscripten writes and the WebAssembly beside it.
-foreach(file velkcalc.js velkcalc.wasm)
-  add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:velkcalc>/${file} ${VELKCALC_SITE_DIR}/${file}
-    DEPENDS velkcalc
-    VERBATIM)
-  list(APPEND site_files ${VELKCALC_SITE_DIR}/${file})
-endforeach()
+# The program's WebAssembly, beside the script Emscripten writes for it, joined into start.js.
+add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/velkcalc.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:velkcalc>/velkcalc.wasm
+          ${VELKCALC_SITE_DIR}/velkcalc.wasm
+  DEPENDS velkcalc
+  VERBATIM)
+list(APPEND site_files ${VELKCALC_SITE_DIR}/velkcalc.wasm)
 
 # The service worker names its cache after the files' contents, so a changed site replaces
 # the copies kept offline.

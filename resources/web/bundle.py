@@ -5,8 +5,10 @@ The page's scripts stay modules, each importing what it uses by name; joined, th
 page one request instead of one each, where the browser opens only six connections to a host.
 Each module keeps a function scope of its own and hands on exactly what it exports. Only the
 forms the page's scripts use are understood: `import {a, b as c} from './x.js';`,
-`import * as x from './x.js';`, `export` before a function, class, const or let declaration,
-and dynamic `import('./x.js')` of a module that is not joined. Anything else is an error.
+`import * as x from './x.js';`, `import x from './x.js';` of a module that ends with
+`export default name;` (as Emscripten writes the program's script), `export` before a
+function, class, const or let declaration, and dynamic `import('./x.js')` of a module that is
+not joined. Anything else is an error.
 
     bundle.py ENTRY OUTPUT FOLDER=PATH...
 
@@ -23,6 +25,8 @@ import sys
 
 IMPORT_NAMES = re.compile(r"^import \{([^}]*)\}\s+from\s+'\./([\w/]+)\.js';$", re.M)
 IMPORT_ALL = re.compile(r"^import \* as (\w+) from '\./([\w/]+)\.js';$", re.M)
+IMPORT_DEFAULT = re.compile(r"^import (\w+) from '\./([\w/]+)\.js';$", re.M)
+EXPORT_DEFAULT = re.compile(r"^export default (\w+);\s*\Z", re.M)
 EXPORT = re.compile(r"^export (?:async )?(?:function\*?|class|const|let) (\w+)", re.M)
 ANY_IMPORT_OR_EXPORT = re.compile(r"^(?:import|export)\b", re.M)
 
@@ -49,7 +53,8 @@ class Bundle:
         text = path.read_text()
         folder = name.rpartition("/")[0]
         imports = {}
-        for _, imported in IMPORT_NAMES.findall(text) + IMPORT_ALL.findall(text):
+        for _, imported in (IMPORT_NAMES.findall(text) + IMPORT_ALL.findall(text) +
+                            IMPORT_DEFAULT.findall(text)):
             imports[imported] = f"{folder}/{imported}".lstrip("/")
             self.add(imports[imported], visiting + (name,))
         self.sources[name] = (path, text, imports)
@@ -71,6 +76,12 @@ class Bundle:
         text = IMPORT_NAMES.sub(named, text)
         text = IMPORT_ALL.sub(
             lambda m: f"const {m.group(1)} = {self.variable(imports[m.group(2)])};", text)
+        text = IMPORT_DEFAULT.sub(
+            lambda m: f"const {m.group(1)} = {self.variable(imports[m.group(2)])}.default;", text)
+        default = EXPORT_DEFAULT.search(text)
+        if default:
+            exports.append(f"default: {default.group(1)}")
+            text = text[:default.start()]
         text = re.sub(r"^export (?=(?:async )?(?:function|class|const|let) )", "", text, flags=re.M)
         left = ANY_IMPORT_OR_EXPORT.search(text)
         if left:

@@ -1,9 +1,10 @@
 // Starts the program in the page: its WebAssembly compiled as it arrives, then the page's
-// operations and events joined to it. The build joins this module and those it imports into
-// one file (bundle.py).
+// operations and events joined to it. The build joins this module, those it imports and the
+// program's script into one file (bundle.py), which the page runs once it is parsed.
 import {connect} from './page/boundary.js';
 import {operations} from './page/operations.js';
 import {startSite} from './site.js';
+import createProgram from './velkcalc.js';
 
 const wasm = WebAssembly.compileStreaming(fetch('velkcalc.wasm', {credentials : 'same-origin'}));
 startSite();
@@ -30,5 +31,7 @@ const program = {
     },
 };
 connect(program);
-const [{default : createProgram}] = await Promise.all([ import('./velkcalc.js'), styleSheetLoaded() ]);
+await styleSheetLoaded();
+// The window is made in a task of its own: this module's evaluation is a long one already.
+await new Promise((resolve) => setTimeout(resolve, 0));
 createProgram(program);
