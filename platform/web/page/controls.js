@@ -1,6 +1,6 @@
 // Push buttons, edit fields, static texts and icons placed by the templates, and what every
 // control shares: place, font, text and the window's icon.
-import {make, iconUrl, frameOf, fontCss} from './elements.js';
+import {make, iconUrl, showIcon, frameOf, fontCss} from './elements.js';
 
 // A button's label, and a dialog's title, which no element shows.
 const labels = new WeakMap();
@@ -55,7 +55,7 @@ export function setButtonIcon(button, icon, width, height) {
         image.alt = '';
         button.insertBefore(image, button.firstChild);
     }
-    image.src = iconUrl(icon);
+    showIcon(image, icon);
     image.width = width;
     image.height = height;
 }
@@ -93,7 +93,7 @@ export function createStatic(container, text, clip) {
 
 export function createStaticIcon(container, icon, width, height) {
     const image = make('img', 'vc-control vc-static-icon', container);
-    image.src = iconUrl(icon);
+    showIcon(image, icon);
     image.alt = '';
     image.width = width;
     image.height = height;

@@ -50,6 +50,23 @@ export function scaleOf(element) {
 
 const iconNames = Object.keys(IconName);
 export const iconUrl = (icon) => `icons/${iconNames[icon]}.svg`;
+
+// An image element's icon comes once the page is idle after its next frame, the window's first
+// as it is made: each icon is a document of its own for the browser to make, which the window
+// does not need to be used. Its size is set at once, so nothing moves as it comes.
+let iconsWaiting = null;
+function showWaitingIcons() {
+    for (const [image, icon] of iconsWaiting)
+        image.src = iconUrl(icon);
+    iconsWaiting = null;
+}
+export function showIcon(image, icon) {
+    if (!iconsWaiting) {
+        iconsWaiting = new Map();
+        requestAnimationFrame(() => whenIdle(showWaitingIcons));
+    }
+    iconsWaiting.set(image, icon);
+}
 export const fontCss = (pixelSize, weight) => `${weight} ${pixelSize}px ${faceFamily}`;
 
 // The control an element and its frame answer for, by the program's token for it.
