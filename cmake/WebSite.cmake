@@ -14,20 +14,20 @@ function(velkcalc_site_copy source target)
   set(site_files ${site_files} ${VELKCALC_SITE_DIR}/${target} PARENT_SCOPE)
 endfunction()
 
-foreach(file velkcalc.css manifest.webmanifest index.html)
+foreach(file velkcalc.css manifest.webmanifest index.html compile.js)
   velkcalc_site_copy(${web_sources}/${file} ${file})
 endforeach()
 
 # The page's scripts: start.js and the modules it imports, from resources/web, platform/web/page
 # and the boundary's side the build writes, and the program's script Emscripten writes, joined
-# into one module.
+# into one module; but compile.js, which the page runs on its own as soon as it comes.
 set(page_folders =${web_sources} =$<TARGET_FILE_DIR:velkcalc>
   page=${PROJECT_SOURCE_DIR}/platform/web/page page=${VELKCALC_BOUNDARY_DIR})
 file(GLOB page_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*.js
   ${web_sources}/*.js)
 add_custom_command(OUTPUT ${VELKCALC_SITE_DIR}/start.js
   COMMAND ${VELKCALC_PYTHON} ${web_sources}/bundle.py start ${VELKCALC_SITE_DIR}/start.js
-          ${page_folders}
+          --apart compile ${page_folders}
   DEPENDS ${web_sources}/bundle.py ${page_modules} ${VELKCALC_BOUNDARY_DIR}/boundary.js velkcalc
   VERBATIM)
 list(APPEND site_files ${VELKCALC_SITE_DIR}/start.js)

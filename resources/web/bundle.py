@@ -10,9 +10,11 @@ forms the page's scripts use are understood: `import {a, b as c} from './x.js';`
 function, class, const or let declaration, and dynamic `import('./x.js')` of a module that is
 not joined. Anything else is an error.
 
-    bundle.py ENTRY OUTPUT FOLDER=PATH...
+    bundle.py ENTRY OUTPUT [--apart NAME]... FOLDER=PATH...
 
-ENTRY is the entry module's name in the site's top folder, without '.js'.
+ENTRY is the entry module's name in the site's top folder, without '.js'. A module named by
+--apart stays a file of its own, which the page loads itself: ENTRY's imports of it are kept
+as they are, so both share the one instance; no other module may import it.
 
 Imports name modules as the site lays them out, './page/x.js' from the site's top folder; each
 FOLDER=PATH says where a site folder's modules are found ("" for the top, which holds ENTRY),
@@ -32,8 +34,9 @@ ANY_IMPORT_OR_EXPORT = re.compile(r"^(?:import|export)\b", re.M)
 
 
 class Bundle:
-    def __init__(self, folders):
+    def __init__(self, folders, apart):
         self.folders = folders  # site folder: [paths]
+        self.apart = apart  # modules left as files of their own
         self.order = []  # modules by their place in the site, each after those it imports
         self.sources = {}
 
@@ -56,6 +59,10 @@ class Bundle:
         for _, imported in (IMPORT_NAMES.findall(text) + IMPORT_ALL.findall(text) +
                             IMPORT_DEFAULT.findall(text)):
             imports[imported] = f"{folder}/{imported}".lstrip("/")
+            if imports[imported] in self.apart:
+                if visiting:
+                    raise SystemExit(f"bundle.py: {name} imports {imported}, which stays apart")
+                continue
             self.add(imports[imported], visiting + (name,))
         self.sources[name] = (path, text, imports)
         self.order.append(name)
@@ -67,6 +74,16 @@ class Bundle:
     def body(self, name):
         path, text, imports = self.sources[name]
         exports = EXPORT.findall(text)
+        kept = []
+
+        def keep_apart(match):
+            if imports[match.group(2)] not in self.apart:
+                return match.group(0)
+            kept.append(match.group(0))
+            return ""
+
+        for form in (IMPORT_NAMES, IMPORT_ALL, IMPORT_DEFAULT):
+            text = form.sub(keep_apart, text)
 
         def named(match):
             pairs = [part.strip() for part in match.group(1).split(",") if part.strip()]
@@ -87,7 +104,7 @@ class Bundle:
         if left:
             line = text[left.start():].splitlines()[0]
             raise SystemExit(f"bundle.py: {path}: a form it does not join: {line}")
-        return text, exports
+        return "".join(f"{line}\n" for line in kept) + text, exports
 
     def write(self, entry):
         parts = ["// Joined by resources/web/bundle.py from the page's modules; edit those instead."]
@@ -104,11 +121,15 @@ class Bundle:
 
 def main():
     entry, output = sys.argv[1], pathlib.Path(sys.argv[2])
-    folders = {}
-    for argument in sys.argv[3:]:
+    folders, apart = {}, set()
+    arguments = iter(sys.argv[3:])
+    for argument in arguments:
+        if argument == "--apart":
+            apart.add(next(arguments))
+            continue
         folder, path = argument.split("=", 1)
         folders.setdefault(folder, []).append(pathlib.Path(path))
-    bundle = Bundle(folders)
+    bundle = Bundle(folders, apart)
     bundle.add(entry)
     text = bundle.write(entry)
     if not output.exists() or output.read_text() != text:
