@@ -1,7 +1,7 @@
 // Painting on a dialog's or an owner-drawn button's canvas at the device's resolution, the
 // shape a window leaves showing, and the icons it draws.
 import {PaintCommand, IconName} from './boundary.js';
-import {make, scaleOf, iconUrl} from './elements.js';
+import {make, scaleOf, iconUrl, whenIdle} from './elements.js';
 
 const surfaces = new WeakMap();
 const repainters = new WeakMap();
@@ -18,8 +18,8 @@ export const surfaceOf = (element) => surfaces.get(element);
 // Device pixels per unit of the element's surface.
 export const surfaceRatio = (element) => (window.devicePixelRatio || 1) * scaleOf(element);
 
-// The icons come after the window's first frame: until one has come, it is drawn as nothing,
-// and each surface that drew it is painted again once it has.
+// The icons come once the page is idle after the window's first frame: until one has come, it
+// is drawn as nothing, and each surface that drew it is painted again once it has.
 const icons = [];
 const waitingForIcons = new Set();
 let iconsAsked = false;
@@ -48,7 +48,7 @@ function drawIcon(element, context, icon, left, top, width, height) {
     waitingForIcons.add(repainters.get(element));
     if (!iconsAsked) {
         iconsAsked = true;
-        setTimeout(loadIcons, 0);
+        whenIdle(loadIcons);
     }
 }
 
