@@ -6,11 +6,11 @@
 #   JavaScript of the same shape) and, for reference, the program's own page with its window as
 #   static HTML and no program (bench/web/static_window.py) and the floor's shape built by a least
 #   wasm program (bench/web/wasm-floor/), all served from 127.0.0.1, each load a fresh navigation
-#   in a browser context of its own, in turns, VELKCALC_BENCH_ROUNDS rounds (default 20) after one
-#   warm-up each; the ratio of medians is aimed at ≤ 1.5. A load ends at the usable window: a
-#   drop-down's text field and the Calculate button laid out and shown, and the frame that shows
-#   them painted, seen by bench/web/usable.js, added to each page before its scripts
-#   (Page.addScriptToEvaluateOnNewDocument), so the program is measured unchanged;
+#   in a browser context of its own, left to settle first, in turns, VELKCALC_BENCH_ROUNDS rounds
+#   (default 20) after one warm-up each; the ratio of medians is aimed at ≤ 1.5. A load ends at
+#   the usable window: a drop-down's text field and the Calculate button laid out and shown, and
+#   the frame that shows them painted, seen by bench/web/usable.js, added to each page before its
+#   scripts (Page.addScriptToEvaluateOnNewDocument), so the program is measured unchanged;
 # - the longest main-thread task from the navigation's start to the usable window, in five more
 #   loads each of the program's page and the static window, traced by Chromium, after the timed
 #   ones (bench/web/longest_task.py); the program's median is aimed at ≤ 50 ms;

@@ -5,7 +5,8 @@ Start-up: the program's page, the floor page, the program's page with the progra
 static HTML and no program (static_window.py) and, given WASM_FLOOR, the floor's shape built by
 a least wasm program (wasm-floor/, built by scripts/bench-web.sh) are served from 127.0.0.1 by
 this process; each load is a fresh navigation in a browser context of its own, so no HTTP cache,
-code cache, storage or service worker survives from one load to the next, for any of them. One
+code cache, storage or service worker survives from one load to the next, for any of them,
+made from a blank page of that context once the browser has settled after making it. One
 warm-up each, then ROUNDS of each in turns. A load lasts from the navigation's start (the page's
 time origin) to the usable window as usable.js defines it, measured in the page, added before
 any of its scripts. After the timed loads, TRACED_LOADS more of the program's page and of the
@@ -36,6 +37,10 @@ import static_window  # noqa: E402
 
 BINDING = "velkcalcBenchReport"
 PATIENCE = 60  # seconds for one load or one press
+# Seconds a fresh browser context is left to settle before its navigation: headless Chromium
+# makes a new window's own pages meanwhile, a second of processor time across its processes,
+# which would otherwise compete with the page on this machine's two cores.
+SETTLE = 1.5
 START_UP_BUDGET = 1.5
 TRACED_LOADS = 5
 LONGEST_TASK_AIM = 50  # ms, for the program's median
@@ -102,6 +107,7 @@ def load(browser, base, path):
     browser.open_page_alone(base + "/empty")
     while evaluate(browser, "location.pathname + ' ' + document.readyState") != "/empty complete":
         time.sleep(0.01)
+    time.sleep(SETTLE)
     browser.call_many([("Page.enable", {}),
                        ("Runtime.enable", {}),
                        ("Runtime.addBinding", {"name": BINDING}),
