@@ -1,12 +1,13 @@
-// Starts the program in the page: its WebAssembly compiled as it arrives, then the page's
-// operations and events joined to it. The build joins this module, those it imports and the
-// program's script into one file (bundle.py), which the page runs once it is parsed.
+// Starts the program in the page: the page's operations and events joined to it, and its
+// WebAssembly, compiled meanwhile (compile.js). The build joins this module, those it imports
+// but compile.js and the program's script into one file (bundle.py), which the page runs once
+// it is parsed.
 import {connect} from './page/boundary.js';
 import {operations} from './page/operations.js';
 import {startSite} from './site.js';
 import createProgram from './velkcalc.js';
+import {compiled} from './compile.js';
 
-const wasm = WebAssembly.compileStreaming(fetch('velkcalc.wasm', {credentials : 'same-origin'}));
 startSite();
 
 // The window is made once the style sheet has come: made before, it would be laid out, focused
@@ -21,17 +22,17 @@ function styleSheetLoaded() {
     });
 }
 
+const [module] = await Promise.all([ compiled, styleSheetLoaded() ]);
+// The window is made in a task of its own: this module's evaluation is a long one already.
+await new Promise((resolve) => setTimeout(resolve, 0));
 const program = {
     page : operations,
     thisProgram : new URL('velkcalc.js', import.meta.url).pathname,
+    // The module is compiled already: its instance is made at once, and main runs in this task.
     instantiateWasm(imports, instantiated) {
-        wasm.then((module) => WebAssembly.instantiate(module, imports))
-            .then((instance) => instantiated(instance));
+        instantiated(new WebAssembly.Instance(module, imports));
         return {};
     },
 };
 connect(program);
-await styleSheetLoaded();
-// The window is made in a task of its own: this module's evaluation is a long one already.
-await new Promise((resolve) => setTimeout(resolve, 0));
 createProgram(program);
