@@ -1,6 +1,6 @@
 // Messages: one modal alert dialog at a time, in the order raised; while any is pending the
 // focus the code asks for waits for the last answer.
-import {make, newId, nextFrame, pageRoot} from './elements.js';
+import {make, newId, pageRoot} from './elements.js';
 import {selectsOnTab} from './controls.js';
 import {MessageIcon} from './boundary.js';
 
@@ -9,18 +9,19 @@ const iconNames = Object.keys(MessageIcon);
 const messages = {queue : [], shown : null, focus : null, returnFocus : null};
 const messagePending = () => messages.queue.length > 0 || messages.shown !== null;
 
-// A window not shown yet takes the focus with its first frame: asked for while the window is
-// made, the focus would make the page work out the style of a window still being made, again
-// and again; taken as it shows, once, in the task that made it. The frame works that out anyway.
+// A window not shown yet takes the focus once it shows, in a task of its own: asked for while
+// the window is made, the focus would make the page work out the style of a window still being
+// made, again and again; taken as it shows, it would add the window's first style to the task
+// that made it.
 const focusOnShow = new WeakMap();
 
 export function windowShown(window) {
-    nextFrame(() => {
+    setTimeout(() => {
         const element = focusOnShow.get(window);
         focusOnShow.delete(window);
         if (element)
             focusControl(element, false);
-    });
+    }, 0);
 }
 
 // Selects the whole text of an edit field, wherever the focus is.
