@@ -2,9 +2,9 @@
 
 The site's own index.html, with its style sheet, face, icons and manifest, but without its
 scripts and its Content-Security-Policy, and with the window the program builds written into
-the body as static HTML, fields with their texts, taken from the live page at the benchmark's
-viewport. Its canvases stay blank, so it has less to draw than the program's window: whatever
-the program does, its page cannot become usable sooner than this one.
+the body as static HTML, fields with their texts and surfaces with their drawings, taken from
+the live page at the benchmark's viewport: whatever the program does, its page cannot become
+usable sooner than this one.
 """
 
 # The shown window's outer HTML, once the work its making left for the next frame is done. A

@@ -14,7 +14,7 @@ namespace platform {
 class DialogUnits;
 struct FontData;
 
-// The elements of a dialog: a container holding a canvas it paints on and the template's
+// The elements of a dialog: a container holding a surface it paints on and the template's
 // controls, placed in dialog units of the page's face. It hands the dialog the page's events.
 class DialogElements final : public DialogHost, private web::DialogEvents {
 public:

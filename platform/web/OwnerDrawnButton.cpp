@@ -12,7 +12,7 @@ namespace platform {
 
 namespace page = web::page;
 
-// Draws the button for its owner on a canvas over whatever its parent painted beneath it, and
+// Draws the button for its owner on a surface over whatever its parent painted beneath it, and
 // tells the owner when the pointer comes and goes and when the focus leaves.
 class ButtonHook final : private web::ButtonEvents {
 public:

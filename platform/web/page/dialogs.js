@@ -1,4 +1,4 @@
-// Dialogs: made whole from their description, a container per dialog with the canvas it
+// Dialogs: made whole from their description, a container per dialog with the surface it
 // paints on and its controls; its key filter and pointer input on its own surface; pages
 // placed in their window, and modal runs.
 import {Key, ControlKind, toDialogEvents} from './boundary.js';
@@ -111,7 +111,7 @@ export function makeDialog(parent, json) {
     if (!topLevel)
         container.hidden = true;
     markControl(container, container, description.token, 'dialog');
-    const surface = addSurface(container, 'vc-surface', () => paintSoon(container));
+    const surface = addSurface(container, 'vc-surface');
     listen(container, surface, events, topLevel);
 
     const made = [ container ];

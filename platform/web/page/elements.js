@@ -51,16 +51,25 @@ export function scaleOf(element) {
 const iconNames = Object.keys(IconName);
 export const iconUrl = (icon) => `icons/${iconNames[icon]}.svg`;
 
-// An image element's icon comes once the page is idle after its next frame, the window's first
-// as it is made: each icon is a document of its own for the browser to make, which the window
-// does not need to be used. Its size is set at once, so nothing moves as it comes.
+// The icons come once the page is idle after the first frame that asks for one, the window's
+// first as it is made: each icon is a document of its own for the browser to make, which the
+// window does not need to be used. The image's size is set at once, so nothing moves as its
+// icon comes; after that, icons come at once. An image is an HTML or an SVG one.
 let iconsWaiting = null;
+let iconsCome = false;
+const setIcon = (image, icon) =>
+    image.setAttribute(image instanceof SVGElement ? 'href' : 'src', iconUrl(icon));
 function showWaitingIcons() {
+    iconsCome = true;
     for (const [image, icon] of iconsWaiting)
-        image.src = iconUrl(icon);
+        setIcon(image, icon);
     iconsWaiting = null;
 }
 export function showIcon(image, icon) {
+    if (iconsCome) {
+        setIcon(image, icon);
+        return;
+    }
     if (!iconsWaiting) {
         iconsWaiting = new Map();
         requestAnimationFrame(() => whenIdle(showWaitingIcons));

@@ -1,4 +1,4 @@
-// Owner-drawn buttons: a canvas over the button that its owner draws on, the pointer and focus
+// Owner-drawn buttons: a surface over the button that its owner draws on, the pointer and focus
 // changes it hears of, and its tooltip.
 import {toButtonEvents} from './boundary.js';
 import {make, newId, nextFrame, pageRoot} from './elements.js';
@@ -58,7 +58,7 @@ export function ownerDraw(button, events) {
     };
     const paintDue = () => toOwner(toButtonEvents.paint);
     const paint = () => nextFrame(paintDue);
-    addSurface(button, 'vc-button-surface', paint);
+    addSurface(button, 'vc-button-surface');
     const press = (pressed) => {
         if (state.pressed === pressed)
             return;

@@ -1,16 +1,28 @@
-// Painting on a dialog's or an owner-drawn button's canvas at the device's resolution, the
-// shape a window leaves showing, and the icons it draws.
-import {PaintCommand, IconName} from './boundary.js';
-import {make, scaleOf, iconUrl, whenIdle} from './elements.js';
+// Painting on a dialog's or an owner-drawn button's surface at the device's resolution, the
+// shape a window leaves showing, and the icons it draws. A surface is an SVG drawing in device
+// pixels, every edge on a whole pixel: the page paints it with the rest of the window, where a
+// canvas would need pixels of its own to be made, filled and handed to the compositor.
+import {PaintCommand} from './boundary.js';
+import {newId, scaleOf, showIcon} from './elements.js';
 
+const svg = 'http://www.w3.org/2000/svg';
 const surfaces = new WeakMap();
-const repainters = new WeakMap();
 
-// A canvas the element's paints go to; `repaint` asks for the element's paint again.
-export function addSurface(element, className, repaint) {
-    const surface = make('canvas', className, element);
+function draw(tag, attributes, parent) {
+    const element = document.createElementNS(svg, tag);
+    for (const [name, value] of Object.entries(attributes))
+        element.setAttribute(name, value);
+    if (parent)
+        parent.appendChild(element);
+    return element;
+}
+
+// A surface the element's paints go to, under its controls.
+export function addSurface(element, className) {
+    const surface = draw('svg', {'class' : className, 'aria-hidden' : 'true',
+                                 'preserveAspectRatio' : 'none', 'shape-rendering' : 'crispEdges'},
+                         element);
     surfaces.set(element, surface);
-    repainters.set(element, repaint);
     return surface;
 }
 export const surfaceOf = (element) => surfaces.get(element);
@@ -18,68 +30,38 @@ export const surfaceOf = (element) => surfaces.get(element);
 // Device pixels per unit of the element's surface.
 export const surfaceRatio = (element) => (window.devicePixelRatio || 1) * scaleOf(element);
 
-// The icons come once the page is idle after the window's first frame: until one has come, it
-// is drawn as nothing, and each surface that drew it is painted again once it has.
-const icons = [];
-const waitingForIcons = new Set();
-let iconsAsked = false;
-
-function loadIcons() {
-    Object.values(IconName).forEach((icon) => {
-        const image = new Image();
-        image.src = iconUrl(icon);
-        image.decode().then(() => {
-            icons[icon] = image;
-            for (const repaint of waitingForIcons)
-                repaint();
-            waitingForIcons.clear();
-        }, () => {
-            // An icon the page cannot have is drawn as nothing, as a missing resource icon is
-            // on the desktop.
-        });
-    });
-}
-
-function drawIcon(element, context, icon, left, top, width, height) {
-    if (icons[icon]) {
-        context.drawImage(icons[icon], left, top, width, height);
-        return;
-    }
-    waitingForIcons.add(repainters.get(element));
-    if (!iconsAsked) {
-        iconsAsked = true;
-        whenIdle(loadIcons);
-    }
-}
-
 // Rectangles of device pixels, given as [left, top, width, height] quadruples from `at`, as
-// one path: a canvas fills it in one go, where a fill each would cost a call each.
+// the data of one path.
 function pathOfRects(numbers, at, count) {
-    const path = new Path2D();
-    for (let i = at; i < at + 4 * count; i += 4)
-        path.rect(numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]);
-    return path;
+    let path = '';
+    for (let i = at; i < at + 4 * count; i += 4) {
+        const [left, top, width, height] = numbers.subarray(i, i + 4);
+        path += `M${left} ${top}h${width}v${height}h${-width}z`;
+    }
+    return path || 'M0 0z';
 }
 
 const colourOf = (red, green, blue) => `rgb(${red},${green},${blue})`;
 
-// Clears what `path` covers, to the last bit of each pixel: no antialiasing on whole pixels.
-function clearPath(context, path) {
-    context.save();
-    context.globalCompositeOperation = 'destination-out';
-    context.fillStyle = '#000';
-    context.fill(path);
-    context.restore();
-}
-
-function clearOutside(context, canvas, inside) {
-    const outside = new Path2D();
-    outside.rect(0, 0, canvas.width, canvas.height);
-    outside.addPath(inside);
-    context.save();
-    context.clip(outside, 'evenodd');
-    context.clearRect(0, 0, canvas.width, canvas.height);
-    context.restore();
+// What a paint drew so far, as one group, wrapped in another that clears part of it: a mask
+// hides what `path` covers, a clip what it leaves out.
+function clearing(surface, drawn, path, outside) {
+    const id = newId(outside ? 'clip' : 'mask');
+    const defs = draw('defs', {}, surface);
+    if (outside) {
+        draw('path', {d : path}, draw('clipPath', {id, clipPathUnits : 'userSpaceOnUse'}, defs));
+    } else {
+        const mask = draw('mask', {id, maskUnits : 'userSpaceOnUse', x : 0, y : 0,
+                                   width : '100%', height : '100%'},
+                          defs);
+        draw('rect', {width : '100%', height : '100%', fill : '#fff'}, mask);
+        draw('path', {d : path, fill : '#000'}, mask);
+    }
+    const kept = draw('g', {[outside ? 'clip-path' : 'mask'] : `url(#${id})`});
+    kept.appendChild(drawn);
+    const group = draw('g', {}, surface);
+    group.appendChild(kept);
+    return group;
 }
 
 // Each surface's background colour now, or null: its style is left alone while that holds.
@@ -96,10 +78,9 @@ function wholeFill(commands, deviceWidth, deviceHeight) {
     return whole ? colourOf(...commands.subarray(1, 4)) : null;
 }
 
-// Sizes the element's surface to `width` × `height` units at `ratio` device pixels each, the
-// ratio the commands were worked out at, clears it and runs the paint's commands. A paint in
-// one colour all over is the surface's background instead: its canvas then has no pixels,
-// which the browser would otherwise have to make and fill.
+// Sizes the element's surface to `width` × `height` units of `ratio` device pixels each, the
+// ratio the commands were worked out at, and draws the paint's commands in place of the last
+// paint's. A paint in one colour all over is the surface's background instead.
 export function paint(element, width, height, ratio, commands) {
     const surface = surfaces.get(element);
     const style = surface.style;
@@ -114,42 +95,35 @@ export function paint(element, width, height, ratio, commands) {
         backgrounds.set(surface, background);
         style.backgroundColor = background || '';
     }
-    if (background) {
-        if (surface.width || surface.height) {
-            surface.width = 0;
-            surface.height = 0;
-        }
+    surface.replaceChildren();
+    if (background)
         return;
-    }
-    if (surface.width !== deviceWidth)
-        surface.width = deviceWidth;
-    if (surface.height !== deviceHeight)
-        surface.height = deviceHeight;
-    const context = surface.getContext('2d');
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.clearRect(0, 0, deviceWidth, deviceHeight);
+    surface.setAttribute('viewBox', `0 0 ${deviceWidth} ${deviceHeight}`);
+    let drawn = draw('g', {}, surface);
     for (let at = 0; at < commands.length;) {
         switch (commands[at]) {
         case PaintCommand.fill: {
             const [red, green, blue, keyed, count] = commands.subarray(at + 1, at + 6);
             const path = pathOfRects(commands, at + 6, count);
-            if (keyed) {
-                clearPath(context, path);
-            } else {
-                context.fillStyle = colourOf(red, green, blue);
-                context.fill(path);
-            }
+            if (keyed)
+                drawn = clearing(surface, drawn, path, false);
+            else
+                draw('path', {d : path, fill : colourOf(red, green, blue)}, drawn);
             at += 6 + 4 * count;
             break;
         }
         case PaintCommand.icon: {
-            drawIcon(element, context, ...commands.subarray(at + 1, at + 6));
+            const [icon, left, top, iconWidth, iconHeight] = commands.subarray(at + 1, at + 6);
+            showIcon(draw('image', {x : left, y : top, width : iconWidth, height : iconHeight,
+                                    preserveAspectRatio : 'none'},
+                          drawn),
+                     icon);
             at += 6;
             break;
         }
         case PaintCommand.clearOutside: {
             const count = commands[at + 1];
-            clearOutside(context, surface, pathOfRects(commands, at + 2, count));
+            drawn = clearing(surface, drawn, pathOfRects(commands, at + 2, count), true);
             at += 2 + 4 * count;
             break;
         }
