@@ -14,4 +14,5 @@ start_wine_prefix "$build/wine"
 
 "$root/scripts/windows-configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DVELKCALC_BUILD_VIEWS=OFF
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure
+# A test whose process Wine fails to start ends at once with no output; it is run once more.
+ctest --test-dir "$build" --output-on-failure --repeat until-pass:2
