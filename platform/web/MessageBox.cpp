@@ -17,7 +17,7 @@ void messageBox(const Dialog&, std::string_view text, std::string_view caption, 
     web::page::raiseMessage(text, caption, shown);
 }
 
-// The name of the script the page loaded the program from.
+// The program's name, from the path the page gives it as its own.
 std::string programName() {
     return programNameOf(emscripten::val::module_property("thisProgram").as<std::string>());
 }

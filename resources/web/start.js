@@ -10,23 +10,14 @@ import {compiled} from './compile.js';
 
 startSite();
 
-// The window is made once the style sheet has come: made before, it would be laid out, focused
-// and painted for a page without the controls' looks.
-function styleSheetLoaded() {
-    const link = document.querySelector('link[rel="stylesheet"]');
-    if (!link || link.sheet)
-        return Promise.resolve();
-    return new Promise((resolve) => {
-        link.addEventListener('load', resolve, {once : true});
-        link.addEventListener('error', resolve, {once : true});
-    });
-}
-
-const [module] = await Promise.all([ compiled, styleSheetLoaded() ]);
+// The page runs this module once the style sheet has come, as it does every deferred script:
+// the window is not laid out, focused or painted without the controls' looks.
+const module = await compiled;
 // The window is made in a task of its own: this module's evaluation is a long one already.
 await new Promise((resolve) => setTimeout(resolve, 0));
 const program = {
     page : operations,
+    // The program's name, as its executable's on the desktop: messages take it as their caption.
     thisProgram : new URL('velkcalc.js', import.meta.url).pathname,
     // The module is compiled already: its instance is made at once, and main runs in this task.
     instantiateWasm(imports, instantiated) {

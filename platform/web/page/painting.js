@@ -57,10 +57,8 @@ function clearing(surface, drawn, path, outside) {
         draw('rect', {width : '100%', height : '100%', fill : '#fff'}, mask);
         draw('path', {d : path, fill : '#000'}, mask);
     }
-    const kept = draw('g', {[outside ? 'clip-path' : 'mask'] : `url(#${id})`});
-    kept.appendChild(drawn);
     const group = draw('g', {}, surface);
-    group.appendChild(kept);
+    draw('g', {[outside ? 'clip-path' : 'mask'] : `url(#${id})`}, group).appendChild(drawn);
     return group;
 }
 
