@@ -10,6 +10,7 @@ MiniBrowser needs a display: the check starts a virtual X server of its own.
 
 import os
 import subprocess
+import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
@@ -38,10 +39,27 @@ class WebKit:
         except Exception:
             self._x.terminate()
             raise
-        # The window's size brought to a viewport of VIEWPORT, whatever the browser's frame.
-        self.driver.set_window_size(*VIEWPORT)
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_size(2 * VIEWPORT[0] - inner[0], 2 * VIEWPORT[1] - inner[1])
+        self._fit_viewport()
+
+    def _fit_viewport(self):
+        """Brings the window to a viewport of VIEWPORT, whatever the browser's frame. MiniBrowser
+        may lay out its toolbar after a resize, so the viewport is measured until it holds."""
+        size = VIEWPORT
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            self.driver.set_window_size(*size)
+            time.sleep(0.3)
+            inner = self._inner()
+            if inner == VIEWPORT:
+                time.sleep(0.3)
+                if self._inner() == VIEWPORT:
+                    return
+                continue
+            size = (size[0] + VIEWPORT[0] - inner[0], size[1] + VIEWPORT[1] - inner[1])
+        raise RuntimeError(f"MiniBrowser's viewport stays {self._inner()}, not {VIEWPORT}")
+
+    def _inner(self):
+        return tuple(self.driver.execute_script("return [innerWidth, innerHeight]"))
 
     def open(self, url):
         self.driver.get(url)
