@@ -1,14 +1,32 @@
 #include "platform/Application.h"
 
+#include <string>
+
 #include "platform/web/Boundary.h"
+#include "platform/web/ProgramPath.h"
 
 namespace platform {
 
 struct ApplicationData {};
 
+namespace {
+
+std::string& path() {
+    static std::string programPath;
+    return programPath;
+}
+
+} // namespace
+
+const std::string& web::programPath() {
+    return path();
+}
+
 // The page has the face and the icons on their way; the window is laid out from the face's own
 // metrics and painted again as each icon arrives, so nothing waits for them.
-Application::Application(char*) : m_data(std::make_unique<ApplicationData>()) {}
+Application::Application(char* programPath) : m_data(std::make_unique<ApplicationData>()) {
+    path() = programPath;
+}
 
 // The window is gone; the page offers to start the program again.
 Application::~Application() {

@@ -9,8 +9,6 @@
 #include "platform/web/Icons.h"
 #include "platform/web/Native.h"
 
-using emscripten::val;
-
 namespace platform {
 
 namespace page = web::page;
@@ -85,12 +83,8 @@ Rect Control::clientRect() const {
     // Placed at a size, a control has it without laying the page out.
     if (native.placed.width >= 0 && native.placed.height >= 0)
         return Rect::at({0, 0}, native.placed);
-    const val size = page::clientSize(native.element);
-    return {0, 0, size[0].as<int>(), size[1].as<int>()};
-}
-
-Control controlAt(const val& element) {
-    return Control(reinterpret_cast<NativeControl*>(page::controlAt(element)));
+    const std::vector<int> size = page::clientSize(native.element);
+    return {0, 0, size[0], size[1]};
 }
 
 } // namespace platform

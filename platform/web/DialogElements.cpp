@@ -10,8 +10,6 @@
 #include "platform/web/NativePainter.h"
 #include "platform/web/TabStrip.h"
 
-using emscripten::val;
-
 namespace platform {
 
 namespace page = web::page;
@@ -99,7 +97,8 @@ void DialogElements::build() {
     description.fontSize = dialogFontPixelSize(dialogTemplate, m_layout);
     description.fontWeight = font.weight;
     description.controls = std::move(controls.descriptions);
-    const val made = page::makeDialog(m_parent ? m_parent->element : val::undefined(), description);
+    const std::vector<web::Element> made =
+        page::makeDialog(m_parent ? m_parent->element : web::Element{}, description);
     m_window.element = made[0];
     m_window.frame = m_window.element;
     m_controls = std::move(controls.natives);

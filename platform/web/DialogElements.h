@@ -1,6 +1,5 @@
 #pragma once
 
-#include <emscripten/val.h>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramName.h"
 #include "platform/web/Boundary.h"
+#include "platform/web/ProgramPath.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ void messageBox(const Dialog&, std::string_view text, std::string_view caption, 
 
 // The program's name, from the path the page gives it as its own.
 std::string programName() {
-    return programNameOf(emscripten::val::module_property("thisProgram").as<std::string>());
+    return programNameOf(web::programPath());
 }
 
 } // namespace platform

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <emscripten/val.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Control.h"
 #include "platform/Geometry.h"
+#include "platform/web/Boundary.h"
 
 // The web binding's side of the handles: a control is its elements in the page.
 namespace platform {
@@ -35,11 +35,11 @@ struct NativeControl {
     // What takes the focus, the keys and the text: a combo box's text field (role combobox), a
     // push button's <button>, an edit field's <input>, a tab control's tab list (its tabs are
     // the list's children, role tab), a dialog's own container.
-    emscripten::val element = emscripten::val::undefined();
+    web::Element element;
     // What is placed, shown and hidden within the parent: for a combo box the box around its
     // field, drop button and list; for a tab control the box around its tab list, its pane and
     // the pages made as its children; for every other kind the element itself.
-    emscripten::val frame = emscripten::val::undefined();
+    web::Element frame;
     // The dialog whose template made the control, or whose window it is.
     Dialog* dialog = nullptr;
     // The template's id and name; a dialog's window has 0 and "dialog".
@@ -65,9 +65,5 @@ inline NativeControl& nativeOf(Control control) {
 inline Control controlOf(NativeControl& native) {
     return Control(&native);
 }
-
-// The control that `element`, or its nearest ancestor that is one of a control's elements,
-// belongs to; none for the rest of the page.
-Control controlAt(const emscripten::val& element);
 
 } // namespace platform

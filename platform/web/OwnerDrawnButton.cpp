@@ -6,8 +6,6 @@
 #include "platform/web/Native.h"
 #include "platform/web/NativePainter.h"
 
-using emscripten::val;
-
 namespace platform {
 
 namespace page = web::page;
@@ -31,13 +29,12 @@ public:
 
 private:
     void paint() override {
-        const val state = page::buttonState(m_button);
+        const std::vector<int> state = page::buttonState(m_button);
         // As placed: its size needs no layout of the page.
         const Size size = m_native.placed;
         NativePainter native{page::surfaceRatio(m_button), std::nullopt, nullptr, {}};
         Painter painter(native);
-        m_owner.draw(painter,
-                     {Rect::at({0, 0}, size), state[0].as<int>() != 0, state[1].as<int>() != 0});
+        m_owner.draw(painter, {Rect::at({0, 0}, size), state[0] != 0, state[1] != 0});
         page::paint(m_button, size.width, size.height, native.ratio, native.commands);
     }
     void pointerEnter(bool buttonHeld) override { m_owner.onPointerEnter(buttonHeld); }
@@ -46,7 +43,7 @@ private:
 
     OwnerDrawnButton& m_owner;
     const NativeControl& m_native;
-    val m_button;
+    web::Element m_button;
 };
 
 OwnerDrawnButton::OwnerDrawnButton() = default;

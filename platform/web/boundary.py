@@ -11,6 +11,10 @@ from it.
 - RECORDS: a dialog's whole description, made from its template and handed over in one call
   (makeDialog) as JSON with these fields.
 
+Only numbers cross: each operation is an imported function of the WebAssembly whose arguments
+are numbers, texts and arrays in the program's memory, and elements the page's numbers for them.
+page/boundary.js turns them into the page's values for the operations, and their answers back.
+
     boundary.py HEADER SOURCE SCRIPT
 """
 
@@ -18,8 +22,11 @@ import pathlib
 import sys
 
 # Types of fields and arguments: int, bool, double, str, handle (a program object the page only
-# hands back), element (a page's element, or an array the page answers), ints (an array of
-# integers), an enum, or a record and record[] within records.
+# hands back), element (a page's element), destroyedDialog (a dialog's element the operation
+# takes out of the page: the numbers of its elements are forgotten, but those of the dialogs
+# within it, destroyed on their own), ints (an array of integers), an enum, or a record and
+# record[] within records. Answers may be elements (an array of them) or
+# ints (an array of numbers or truths) too.
 ENUMS = {
     "Key": ["enter", "escape", "other"],
     "MessageIcon": ["warning"],
@@ -53,8 +60,8 @@ OPERATIONS = [
     # Makes a dialog's elements in `parent` (a tab control's element: the dialog is its next
     # page), or with none as a top-level window; answers [window, element, frame, element,
     # frame, ...] in template order.
-    ("makeDialog", [("parent", "element"), ("description", "DialogDescription")], "element"),
-    ("destroyDialog", [("window", "element")], None),
+    ("makeDialog", [("parent", "element"), ("description", "DialogDescription")], "elements"),
+    ("destroyDialog", [("window", "destroyedDialog")], None),
     # A page the window does not show at first is made when the page is idle after the
     # window's first frame (DialogEvents.make), unless the program needs it sooner.
     ("makeLater", [("events", "handle")], None),
@@ -72,7 +79,8 @@ OPERATIONS = [
     ("place", [("frame", "element"), ("left", "int"), ("top", "int"), ("width", "int"),
                ("height", "int")], None),
     ("setShown", [("frame", "element"), ("shown", "bool")], None),
-    ("clientSize", [("frame", "element")], "element"),
+    # [width, height]
+    ("clientSize", [("frame", "element")], "ints"),
     ("setFont", [("element", "element"), ("pixelSize", "int"), ("weight", "int")], None),
     ("text", [("element", "element")], "str"),
     ("setText", [("element", "element"), ("text", "str")], None),
@@ -81,7 +89,6 @@ OPERATIONS = [
     ("setWindowIcon", [("icon", "IconName")], None),
     ("focusControl", [("element", "element"), ("asTabStop", "bool")], None),
     ("selectAll", [("element", "element")], None),
-    ("controlAt", [("element", "element")], "handle"),
     ("blackOnWhite", [("window", "element")], None),
     ("capturePointer", [("window", "element")], None),
     ("releasePointer", [("window", "element")], None),
@@ -107,7 +114,7 @@ OPERATIONS = [
     ("releaseOwnerDraw", [("button", "element")], None),
     ("paintButtonSoon", [("button", "element")], None),
     # [pressed, focused]
-    ("buttonState", [("button", "element")], "element"),
+    ("buttonState", [("button", "element")], "ints"),
     ("attachTooltip", [("button", "element"), ("text", "str")], None),
     ("raiseMessage", [("text", "str"), ("caption", "str"), ("icon", "MessageIcon")], None),
     ("programEnded", [], None),
@@ -141,16 +148,22 @@ def pascal(name):
     return name[0].upper() + name[1:]
 
 
+def is_element(kind):
+    return kind in ("element", "destroyedDialog")
+
+
 def cpp_argument(kind):
+    if is_element(kind):
+        return "Element"
     return {"int": "int", "bool": "bool", "double": "double", "str": "std::string_view",
-            "handle": "std::uintptr_t", "element": "const emscripten::val&",
-            "ints": "const std::vector<int>&"}.get(kind) or (
+            "handle": "std::uintptr_t", "ints": "std::span<const int>"}.get(kind) or (
         kind if kind in ENUMS else f"const {kind}&")
 
 
 def cpp_answer(kind):
     return {None: "void", "int": "int", "bool": "bool", "double": "double", "str": "std::string",
-            "handle": "std::uintptr_t", "element": "emscripten::val"}[kind]
+            "handle": "std::uintptr_t", "elements": "std::vector<Element>",
+            "ints": "std::vector<int>"}[kind]
 
 
 def cpp_field(kind):
@@ -159,24 +172,45 @@ def cpp_field(kind):
     return {"str": "std::string", "handle": "std::uintptr_t"}.get(kind, kind)
 
 
-def wire(name, kind):
-    """The C++ expression that hands an argument to embind."""
-    if kind == "str":
-        return f"std::string({name})"
-    if kind == "ints":
-        return f"emscripten::val(emscripten::typed_memory_view({name}.size(), {name}.data()))"
-    if kind in ENUMS:
-        return f"static_cast<int>({name})"
+def raw_parameters(argument, kind):
+    """The numbers an argument crosses as: (C type, name) pairs."""
+    if kind in ("str", "ints") or kind in RECORDS:
+        pointer = "const int*" if kind == "ints" else "const char*"
+        return [(pointer, argument), ("int", f"{argument}Length")]
+    if kind == "double":
+        return [("double", argument)]
+    if kind == "handle":
+        return [("std::uintptr_t", argument)]
+    return [("int", argument)]
+
+
+def raw_arguments(argument, kind):
+    """The C++ expressions that hand an argument over as its numbers."""
     if kind in RECORDS:
-        return f"toJson({name})"
-    return name
+        return [f"{argument}Json.data()", f"static_cast<int>({argument}Json.size())"]
+    if kind in ("str", "ints"):
+        return [f"{argument}.data()", f"static_cast<int>({argument}.size())"]
+    if is_element(kind):
+        return [f"{argument}.number"]
+    if kind in ENUMS:
+        return [f"static_cast<int>({argument})"]
+    if kind == "bool":
+        return [f"{argument} ? 1 : 0"]
+    return [argument]
+
+
+def raw_answer(kind):
+    return {None: "void", "int": "int", "bool": "int", "double": "double", "str": "char*",
+            "handle": "std::uintptr_t", "elements": "int*", "ints": "int*"}[kind]
 
 
 def header():
     out = ["// Written by platform/web/boundary.py from its tables; edit those instead.",
-           "#pragma once", "", "#include <cstdint>", "#include <emscripten/val.h>",
-           "#include <string>", "#include <string_view>", "#include <vector>", "",
-           "namespace platform::web {", ""]
+           "#pragma once", "", "#include <cstdint>", "#include <span>", "#include <string>",
+           "#include <string_view>", "#include <vector>", "", "namespace platform::web {", "",
+           "// A page's element as the program holds it: the page's number for it, 0 for none.",
+           "struct Element {", "    int number = 0;",
+           "    explicit operator bool() const { return number != 0; }", "};", ""]
     for name, values in ENUMS.items():
         out.append(f"enum class {name} {{ {', '.join(pascal(v) for v in values)} }};")
     out.append("")
@@ -225,13 +259,50 @@ def json_writer(name, fields):
     return out
 
 
+def imported_function(name, arguments, answer):
+    """The WebAssembly's import for an operation: its numbers handed to the page's side."""
+    raw = [pair for argument, kind in arguments for pair in raw_parameters(argument, kind)]
+    parameters = ", ".join(f"{type_} {parameter}" for type_, parameter in raw)
+    names = ", ".join(parameter for _, parameter in raw)
+    if answer == "async int":
+        return [f"EM_ASYNC_JS(int, velkcalc_page_{name}, ({parameters}), {{",
+                f"    return await Module['page']['{name}']({names});", "});", ""]
+    keyword = "" if answer is None else "return "
+    return [f"EM_JS({raw_answer(answer)}, velkcalc_page_{name}, ({parameters}), {{",
+            f"    {keyword}Module['page']['{name}']({names});", "});", ""]
+
+
+def operation(name, arguments, answer):
+    parameters = ", ".join(f"{cpp_argument(kind)} {argument}" for argument, kind in arguments)
+    answer_type = "int" if answer == "async int" else cpp_answer(answer)
+    out = [f"{answer_type} {name}({parameters}) {{"]
+    out += [f"    const std::string {argument}Json = toJson({argument});"
+            for argument, kind in arguments if kind in RECORDS]
+    call = f"velkcalc_page_{name}({', '.join(a for argument, kind in arguments for a in raw_arguments(argument, kind))})"
+    if answer in (None,):
+        out.append(f"    {call};")
+    elif answer == "bool":
+        out.append(f"    return {call} != 0;")
+    elif answer == "str":
+        out.append(f"    return takeText({call});")
+    elif answer == "ints":
+        out.append(f"    return takeInts({call});")
+    elif answer == "elements":
+        out += [f"    const std::vector<int> numbers = takeInts({call});",
+                "    std::vector<Element> elements;",
+                "    for (const int number : numbers)",
+                "        elements.push_back(Element{number});",
+                "    return elements;"]
+    else:
+        out.append(f"    return {call};")
+    return out + ["}", ""]
+
+
 def source():
     out = ["// Written by platform/web/boundary.py from its tables; edit those instead.",
-           '#include "Boundary.h"', "", "#include <cstdio>", "#include <emscripten.h>", "",
+           '#include "Boundary.h"', "", "#include <cstdio>", "#include <cstdlib>",
+           "#include <cstring>", "#include <emscripten.h>", "",
            "namespace platform::web {", "", "namespace {", "",
-           "const emscripten::val& operations() {",
-           "    static const emscripten::val page = emscripten::val::module_property(\"page\");",
-           "    return page;", "}", "",
            "void appendJsonString(std::string& out, std::string_view text) {",
            "    out += '\"';",
            "    for (const char c : text) {",
@@ -246,37 +317,27 @@ def source():
            "            out += c;",
            "        }",
            "    }",
-           "    out += '\"';", "}", ""]
+           "    out += '\"';", "}", "",
+           "// The page answers a text or an array in memory it allocated: its length, then its",
+           "// bytes or numbers. The program takes a copy and frees it.",
+           "std::string takeText(char* answer) {",
+           "    int length = 0;",
+           "    std::memcpy(&length, answer, sizeof length);",
+           "    std::string text(answer + sizeof length, static_cast<std::size_t>(length));",
+           "    std::free(answer);",
+           "    return text;", "}", "",
+           "std::vector<int> takeInts(int* answer) {",
+           "    std::vector<int> numbers(answer + 1, answer + 1 + answer[0]);",
+           "    std::free(answer);",
+           "    return numbers;", "}", ""]
     for name, arguments, answer in OPERATIONS:
-        if answer == "async int":
-            names = ", ".join(argument for argument, _ in arguments)
-            # Numbers only cross here, as plain arguments of the script's function.
-            numbers = ", ".join(f"{ {'handle': 'std::uintptr_t', 'int': 'int'}[kind]} {argument}"
-                                for argument, kind in arguments)
-            out.append(f"EM_ASYNC_JS(int, velkcalc_page_{name}, ({numbers}), {{")
-            out.append(f"    return await Module['page']['{name}']({names});")
-            out.append("});")
-            out.append("")
+        out += imported_function(name, arguments, answer)
     out += ["} // namespace", ""]
     for name, fields in RECORDS.items():
         out += json_writer(name, fields)
     out += ["namespace page {", ""]
     for name, arguments, answer in OPERATIONS:
-        parameters = ", ".join(f"{cpp_argument(kind)} {argument}" for argument, kind in arguments)
-        if answer == "async int":
-            names = ", ".join(argument for argument, _ in arguments)
-            out += [f"int {name}({parameters}) {{", f"    return velkcalc_page_{name}({names});",
-                    "}", ""]
-            continue
-        wired = "".join(f", {wire(argument, kind)}" for argument, kind in arguments)
-        call = f"operations().call<{cpp_answer(answer)}>(\"{name}\"{wired})"
-        if answer == "handle":
-            call = f"operations().call<double>(\"{name}\"{wired})"
-            out += [f"std::uintptr_t {name}({parameters}) {{",
-                    f"    return static_cast<std::uintptr_t>({call});", "}", ""]
-            continue
-        keyword = "" if answer is None else "return "
-        out += [f"{cpp_answer(answer)} {name}({parameters}) {{", f"    {keyword}{call};", "}", ""]
+        out += operation(name, arguments, answer)
     out += ["} // namespace page", "", "} // namespace platform::web", ""]
     for receiver, name, fields, answer in EVENTS:
         parameters = "".join(f", {'int' if kind in ENUMS or kind == 'bool' else cpp_field(kind)} {field}"
@@ -292,6 +353,39 @@ def source():
     return "\n".join(out)
 
 
+def script_argument(argument, kind):
+    """The page's value of an argument from the numbers it crossed as."""
+    if is_element(kind):
+        return f"elementAt({argument})"
+    if kind == "str":
+        return f"textAt({argument}, {argument}Length)"
+    if kind in RECORDS:
+        return f"textAt({argument}, {argument}Length)"
+    if kind == "ints":
+        return f"intsAt({argument}, {argument}Length)"
+    if kind == "bool":
+        return f"{argument} !== 0"
+    if kind == "handle":
+        return f"{argument} >>> 0"
+    return argument
+
+
+def script_operation(name, arguments, answer):
+    raw = [parameter for argument, kind in arguments
+           for _, parameter in raw_parameters(argument, kind)]
+    call = f"operations.{name}({', '.join(script_argument(a, k) for a, k in arguments)})"
+    answered = {"str": f"answerText({call})", "ints": f"answerInts({call})",
+                "elements": f"answerInts({call}.map(numberOf))",
+                "bool": f"{call} ? 1 : 0"}.get(answer, call)
+    removed = [argument for argument, kind in arguments if kind == "destroyedDialog"]
+    if not removed:
+        return [f"        {name}: ({', '.join(raw)}) => {answered},"]
+    return ([f"        {name}: ({', '.join(raw)}) => {{",
+             f"            const answer = {answered};"]
+            + [f"            forgetElementsOf(elementAt({argument}));" for argument in removed]
+            + ["            return answer;", "        },"])
+
+
 def script():
     out = ["// Written by platform/web/boundary.py from its tables; edit those instead.", ""]
     for name, values in ENUMS.items():
@@ -301,9 +395,58 @@ def script():
     out.append("export const operationNames = Object.freeze([")
     out += [f"    '{name}'," for name, _, _ in OPERATIONS]
     out += ["]);", ""]
-    out += ["// The program the events go to: its exports, set once it is made.",
-            "let program = null;", "export function connect(instance) { program = instance; }",
-            ""]
+    out += ["// The program the events go to and the operations answer: its exports and memory.",
+            "let program = null;", "",
+            "// The page's elements the program holds, by number; 0 is none.",
+            "const elements = [ undefined ];",
+            "const numbers = new WeakMap();", "",
+            "function numberOf(element) {",
+            "    if (!element)",
+            "        return 0;",
+            "    let number = numbers.get(element);",
+            "    if (number === undefined) {",
+            "        number = elements.length;",
+            "        elements.push(element);",
+            "        numbers.set(element, number);",
+            "    }",
+            "    return number;", "}", "",
+            "// The element the program holds as `number`.",
+            "export function elementAt(number) {",
+            "    return elements[number];", "}", "",
+            "// A dialog is destroyed: the program holds none of its elements now.",
+            "function forgetElementsOf(dialog) {",
+            "    elements.forEach((element, number) => {",
+            "        if (element && element.closest('.vc-dialog') === dialog) {",
+            "            elements[number] = undefined;",
+            "            numbers.delete(element);",
+            "        }",
+            "    });", "}", "",
+            "const decoder = new TextDecoder();",
+            "const encoder = new TextEncoder();",
+            "const textAt = (pointer, length) =>",
+            "    decoder.decode(program.HEAPU8.subarray(pointer, pointer + length));",
+            "const intsAt = (pointer, count) =>",
+            "    program.HEAP32.subarray(pointer >> 2, (pointer >> 2) + count);", "",
+            "// An answer the program frees: its length, then its bytes or numbers.",
+            "function answerText(text) {",
+            "    const bytes = encoder.encode(text);",
+            "    const answer = program._malloc(4 + bytes.length);",
+            "    program.HEAP32[answer >> 2] = bytes.length;",
+            "    program.HEAPU8.set(bytes, answer + 4);",
+            "    return answer;", "}", "",
+            "function answerInts(values) {",
+            "    const answer = program._malloc(4 * (1 + values.length));",
+            "    program.HEAP32[answer >> 2] = values.length;",
+            "    program.HEAP32.set(values.map(Number), (answer >> 2) + 1);",
+            "    return answer;", "}", "",
+            "// Joins the program to the page: it asks `operations` through its page property, in",
+            "// the numbers that cross, and hears the page's events.",
+            "export function connect(instance, operations) {",
+            "    program = instance;",
+            "    program.page = {"]
+    for name, arguments, answer in OPERATIONS:
+        out += script_operation(name, arguments, answer)
+    out += ["    };", "}", ""]
     receivers = dict.fromkeys(receiver for receiver, *_ in EVENTS)
     for receiver in receivers:
         out.append(f"export const to{receiver} = Object.freeze({{")

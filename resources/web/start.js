@@ -16,7 +16,6 @@ const module = await compiled;
 // The window is made in a task of its own: this module's evaluation is a long one already.
 await new Promise((resolve) => setTimeout(resolve, 0));
 const program = {
-    page : operations,
     // The program's name, as its executable's on the desktop: messages take it as their caption.
     thisProgram : new URL('velkcalc.js', import.meta.url).pathname,
     // The module is compiled already: its instance is made at once, and main runs in this task.
@@ -25,5 +24,5 @@ const program = {
         return {};
     },
 };
-connect(program);
+connect(program, operations);
 createProgram(program);

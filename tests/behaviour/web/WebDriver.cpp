@@ -23,21 +23,33 @@ val document() {
     return val::global("document");
 }
 
+// What harness.js has seen at the page's boundary.
+val harnessPage() {
+    return val::global("velkcalcHarness");
+}
+
+val elementAt(platform::web::Element element) {
+    return harnessPage().call<val>("element", element.number);
+}
+
 val elementOf(platform::Control control) {
-    return platform::nativeOf(control).element;
+    return elementAt(platform::nativeOf(control).element);
 }
 
 val frameOf(platform::Control control) {
-    return platform::nativeOf(control).frame;
+    return elementAt(platform::nativeOf(control).frame);
+}
+
+// The control that `element`, or its nearest ancestor that is one of a control's elements,
+// belongs to; none for the rest of the page.
+platform::Control controlAt(const val& element) {
+    const auto token =
+        static_cast<std::uintptr_t>(harnessPage().call<double>("controlAt", element));
+    return platform::Control(reinterpret_cast<platform::NativeControl*>(token));
 }
 
 bool exists(const val& value) {
     return !value.isUndefined() && !value.isNull();
-}
-
-// What harness.js has seen at the page's boundary.
-val harnessPage() {
-    return val::global("velkcalcHarness");
 }
 
 val shownMessage() {
@@ -262,10 +274,9 @@ std::string WebDriver::keptOfPaste(std::string_view text) {
 }
 
 void WebDriver::chooseItem(platform::ComboBox box, int index) {
-    const platform::NativeControl& native = platform::nativeOf(box);
     const val list = listOf(box);
     InputScript open;
-    perform(clickCentre(open, native.frame.call<val>("querySelector", std::string("button"))));
+    perform(clickCentre(open, frameOf(box).call<val>("querySelector", std::string("button"))));
     ASSERT_TRUE(isListShown(box)) << "the list does not open";
     const val item = itemOf(list, "option", index);
     ASSERT_TRUE(exists(item)) << "no item " << index;
@@ -340,9 +351,9 @@ void WebDriver::turnTheScreen() {
 
 platform::Control WebDriver::focused() {
     if (exists(shownMessage()))
-        return platform::controlAt(harnessPage().call<val>("focusAfterMessages"));
+        return controlAt(harnessPage().call<val>("focusAfterMessages"));
     const val active = document()["activeElement"];
-    return exists(active) ? platform::controlAt(active) : platform::Control();
+    return exists(active) ? controlAt(active) : platform::Control();
 }
 
 bool WebDriver::isShown(platform::Control control) {
@@ -382,7 +393,7 @@ std::vector<std::string> WebDriver::tabTexts(platform::TabControl tabs) {
 
 platform::Control WebDriver::parent(platform::Control control) {
     const val above = frameOf(control)["parentElement"];
-    return exists(above) ? platform::controlAt(above) : platform::Control();
+    return exists(above) ? controlAt(above) : platform::Control();
 }
 
 platform::Rect WebDriver::geometry(platform::Control control) {

@@ -2,8 +2,9 @@
 // output and its driver's input commands to the harness, and tells the harness how it ended.
 // The program gets the page's own operations, watched at the boundary for what the driver
 // reads: the messages raised and how modal runs end.
-import {connect} from './page/boundary.js';
+import {connect, elementAt} from './page/boundary.js';
 import {operations} from './page/operations.js';
+import {controlAt} from './page/elements.js';
 import {focusAfterMessages} from './page/messages.js';
 
 const parameters = new URLSearchParams(location.search);
@@ -45,17 +46,6 @@ const modalResults = new Map();
 const program = {
     thisProgram : programName,
     arguments : parameters.getAll('arg'),
-    page : {
-        ...operations,
-        raiseMessage(text, caption, icon) {
-            program.recordRaisedMessage(text, caption, icon);
-            operations.raiseMessage(text, caption, icon);
-        },
-        endModal(events, result) {
-            modalResults.set(events, result);
-            operations.endModal(events, result);
-        },
-    },
     preRun : [ () => {
         for (const variable of parameters.getAll('env')) {
             const split = variable.indexOf('=');
@@ -85,6 +75,9 @@ window.velkcalcHarness = {
     // The result a modal run of the dialog that reports as `events` ended with, once it has.
     modalResult : (events) => modalResults.get(events),
     forgetModalResult : (events) => modalResults.delete(events),
+    // The element the program holds as a number, and the control an element belongs to.
+    element : elementAt,
+    controlAt,
 };
 window.addEventListener('error', event => {
     output.push('harness: ' + (event.error && event.error.stack || event.message));
@@ -95,6 +88,16 @@ window.addEventListener('unhandledrejection', event => {
     end(1);
 });
 
-connect(program);
+connect(program, {
+    ...operations,
+    raiseMessage(text, caption, icon) {
+        program.recordRaisedMessage(text, caption, icon);
+        operations.raiseMessage(text, caption, icon);
+    },
+    endModal(events, result) {
+        modalResults.set(events, result);
+        operations.endModal(events, result);
+    },
+});
 const {default : createProgram} = await import(`./${programName}.js`);
 createProgram(program);
