@@ -86,6 +86,8 @@ export function markControl(element, frame, token, name) {
     element.setAttribute('data-name', name);
 }
 
+// The token of the control that `element`, or its nearest ancestor that is one of a control's
+// elements, belongs to; 0 for the rest of the page. The browser tests' driver asks it.
 export function controlAt(element) {
     for (let at = element; at; at = at.parentElement)
         if (tokens.has(at))
