@@ -11,21 +11,19 @@ struct ApplicationData {};
 
 namespace {
 
-std::string& path() {
-    static std::string programPath;
-    return programPath;
-}
+// main's argv[0], as the page gave it.
+std::string givenProgramPath;
 
 } // namespace
 
 const std::string& web::programPath() {
-    return path();
+    return givenProgramPath;
 }
 
 // The page has the face and the icons on their way; the window is laid out from the face's own
 // metrics and painted again as each icon arrives, so nothing waits for them.
 Application::Application(char* programPath) : m_data(std::make_unique<ApplicationData>()) {
-    path() = programPath;
+    givenProgramPath = programPath;
 }
 
 // The window is gone; the page offers to start the program again.

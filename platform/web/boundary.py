@@ -162,8 +162,7 @@ def cpp_argument(kind):
 
 def cpp_answer(kind):
     return {None: "void", "int": "int", "bool": "bool", "double": "double", "str": "std::string",
-            "handle": "std::uintptr_t", "elements": "std::vector<Element>",
-            "ints": "std::vector<int>"}[kind]
+            "elements": "std::vector<Element>", "ints": "std::vector<int>"}[kind]
 
 
 def cpp_field(kind):
@@ -200,8 +199,8 @@ def raw_arguments(argument, kind):
 
 
 def raw_answer(kind):
-    return {None: "void", "int": "int", "bool": "int", "double": "double", "str": "char*",
-            "handle": "std::uintptr_t", "elements": "int*", "ints": "int*"}[kind]
+    return {None: "void", "int": "int", "double": "double", "str": "char*", "elements": "int*",
+            "ints": "int*"}[kind]
 
 
 def header():
@@ -278,11 +277,11 @@ def operation(name, arguments, answer):
     out = [f"{answer_type} {name}({parameters}) {{"]
     out += [f"    const std::string {argument}Json = toJson({argument});"
             for argument, kind in arguments if kind in RECORDS]
-    call = f"velkcalc_page_{name}({', '.join(a for argument, kind in arguments for a in raw_arguments(argument, kind))})"
-    if answer in (None,):
+    raw = [expression for argument, kind in arguments
+           for expression in raw_arguments(argument, kind)]
+    call = f"velkcalc_page_{name}({', '.join(raw)})"
+    if answer is None:
         out.append(f"    {call};")
-    elif answer == "bool":
-        out.append(f"    return {call} != 0;")
     elif answer == "str":
         out.append(f"    return takeText({call});")
     elif answer == "ints":
@@ -375,8 +374,7 @@ def script_operation(name, arguments, answer):
            for _, parameter in raw_parameters(argument, kind)]
     call = f"operations.{name}({', '.join(script_argument(a, k) for a, k in arguments)})"
     answered = {"str": f"answerText({call})", "ints": f"answerInts({call})",
-                "elements": f"answerInts({call}.map(numberOf))",
-                "bool": f"{call} ? 1 : 0"}.get(answer, call)
+                "elements": f"answerInts({call}.map(numberOf))"}.get(answer, call)
     removed = [argument for argument, kind in arguments if kind == "destroyedDialog"]
     if not removed:
         return [f"        {name}: ({', '.join(raw)}) => {answered},"]
