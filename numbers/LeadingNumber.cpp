@@ -27,6 +27,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Half the world writes the decimal mark as a comma, and phone keypads there offer only ",".
+// A comma counts only between digits, so that "," alone or ",5" stays no number.
+bool isDecimalMark(std::string_view text, std::size_t at) {
+    if (text[at] == '.')
+        return true;
+    return text[at] == ',' && at > 0 && isDigit(text[at - 1]) && at + 1 < text.size() &&
+           isDigit(text[at + 1]);
+}
+
 // The significant digits of a number, value = digits × 10^exponent.
 struct Significand {
     // Only the first `count` are set.
@@ -55,6 +64,7 @@ struct Significand {
 struct Exponent {
     long long value = 0;
     bool found = false;
+    std::size_t end = 0; // just past its last digit
 };
 
 Exponent scanExponent(std::string_view text, std::size_t at) {
@@ -77,6 +87,7 @@ Exponent scanExponent(std::string_view text, std::size_t at) {
     }
     if (negative)
         exponent.value = -exponent.value;
+    exponent.end = at;
     return exponent;
 }
 
@@ -126,7 +137,7 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
     bool afterPoint = false;
     for (; at < text.size(); ++at) {
         const char c = text[at];
-        if (c == '.' && !afterPoint) {
+        if (!afterPoint && isDecimalMark(text, at)) {
             afterPoint = true;
         } else if (isDigit(c)) {
             significand.take(c, afterPoint);
@@ -138,11 +149,13 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
         return {};
 
     const Exponent exponent = scanExponent(text, at);
-    if (exponent.found)
+    if (exponent.found) {
         significand.exponent += exponent.value;
+        at = exponent.end;
+    }
 
     const double magnitude = convert(significand);
-    return {negative ? -magnitude : magnitude, true};
+    return {negative ? -magnitude : magnitude, true, at};
 }
 
 } // namespace numbers

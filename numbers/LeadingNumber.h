@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace numbers {
 
 // The number at the start of a text: blanks, an optional sign, decimal digits with at most
-// one ".", and an optional exponent introduced by e, E, d or D. Anything after it is ignored.
+// one decimal mark (a "." or a "," between digits), and an optional exponent introduced by e,
+// E, d or D. Anything after it is ignored.
 struct LeadingNumber {
     double value = 0.0;
-    bool found = false; // false when no digit could be taken; value is then 0
+    bool found = false;   // false when no digit could be taken; value is then 0
+    std::size_t end = 0;  // where what follows the number starts; 0 when none was found
 };
 
 LeadingNumber scanLeadingNumber(std::string_view text);

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2.10"},
         CoverageRow{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
         CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
+        CoverageRow{"distance typed with a decimal comma", {"targetDistanceBox=2,5"}, "maxSizeBox",
+                    "0.70"},
         CoverageRow{
             "max size without a number is not read", {"maxSizeBox=wide"}, "maxSizeBox", "0.28"},
         CoverageRow{"FOV at zero distance",

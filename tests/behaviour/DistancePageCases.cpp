@@ -186,6 +186,21 @@ TEST_F(DistancePage, GetFeatureSizeThenCalculateSolvesTheDistance) {
     EXPECT_EQ(box("distanceBox").text(), "0.524");
 }
 
+// A comma is read as the decimal point, and the fields are written back with the point.
+TEST_F(DistancePage, DecimalCommaIsReadAsThePoint) {
+    driver().typeOver(control("featureSizeBox"), "2,3");
+    clickCalculate();
+    EXPECT_EQ(box("distanceBox").text(), "0.438");
+
+    driver().typeOver(control("lengthField"), "2,5");
+    driver().typeOver(control("widthField"), "1,8");
+    driver().click(control("getFeatureSizeButton"));
+    EXPECT_EQ(box("featureSizeBox").text(), "2.121");
+    EXPECT_EQ(control("lengthField").text(), "2.5");
+    EXPECT_EQ(control("widthField").text(), "1.8");
+    EXPECT_EQ(messageTexts(), Strings{});
+}
+
 TEST_F(DistancePage, RefusedLengthKeepsItsTextAndTheCalculationRuns) {
     driver().typeOver(control("lengthField"), "abc");
     driver().typeOver(control("widthField"), "2");

@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, IfovSolve,
     testing::Values(
         IfovRow{"FOV at start", {}, "fovBox", "0.875", "16.0"},
+        IfovRow{"focal length from a FOV typed with a decimal comma",
+                {"fovBox=15,6", "focalLengthBox#0"},
+                "focalLengthBox",
+                "0.851",
+                "41.143"},
         IfovRow{"pixel pitch from FOV 16",
                 {"fovBox#1", "pixelPitchBox#0"},
                 "pixelPitchBox",

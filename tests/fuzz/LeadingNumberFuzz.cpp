@@ -1,5 +1,5 @@
 // The leading-number reader against the reading rules written out plainly, with the C
-// library's strtod converting the accepted text.
+// library's strtod converting the accepted text (a decimal comma turned into the point).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,14 +34,16 @@ std::string acceptedPrefix(std::string_view text) {
     bool digit = false;
     for (; at < text.size(); ++at) {
         const char c = text[at];
+        const bool commaBetweenDigits = c == ',' && at > 0 && isDigit(text[at - 1]) &&
+                                        at + 1 < text.size() && isDigit(text[at + 1]);
         if (isDigit(c)) {
             digit = true;
-        } else if (c == '.' && !point) {
+        } else if ((c == '.' || commaBetweenDigits) && !point) {
             point = true;
         } else {
             break;
         }
-        accepted += c;
+        accepted += c == ',' ? '.' : c;
     }
     if (!digit)
         return {};

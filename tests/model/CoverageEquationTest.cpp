@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                      writes(MaxSize, "2.10")},
         CoverageCase{"RightAngle", {chosen(Fov, 0), chosen(MaxSize, 2)}, writes(Fov, "90.00")},
         CoverageCase{"NegativeFov", {typed(Fov, "-16")}, writes(MaxSize, "-0.28")},
+        // 2 × tan(8°) × 2.5 = 0.7027…
+        CoverageCase{"DecimalCommaDistance", {typed(TargetDistance, "2,5")}, writes(MaxSize, "0.70")},
         refusal("FovWithoutNumber", {typed(Fov, "wide")}, Fov),
         refusal("DistanceWithoutNumberWhenSolvingFov",
                 {chosen(Fov, 0), typed(TargetDistance, "nan"), chosen(MaxSize, 2)}, TargetDistance),

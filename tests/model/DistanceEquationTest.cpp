@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownWithoutNumberIsNotRead", {typed(Distance, "abc")}, writes(Distance, "0.314")},
         DistanceCase{
             "NumberWithWordBehindIsRead", {typed(Pixels, "2.5abc")}, writes(Distance, "0.754")},
+        // 2.3 × 40 ÷ (35 × 6) = 0.43809…, not the 0.381 of 2 m.
+        DistanceCase{
+            "DecimalCommaIsThePoint", {typed(FeatureSize, "2,3")}, writes(Distance, "0.438")},
         DistanceCase{"ZeroDivisor",
                      {chosen(PixelPitch, 0), typed(Distance, "0")},
                      writes(PixelPitch, "inf")},

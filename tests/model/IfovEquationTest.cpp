@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {typed(PixelPitch, "5"), typed(FocalLength, "80")},
                  writes("0.063", Fov, "1.1")},
         IfovCase{"ZeroFocalLength", {typed(FocalLength, "0")}, writes("inf", Fov, "inf")},
+        // 15.6 × 17.45 ÷ 320 = 0.85068…; 35 ÷ 0.85068… = 41.1428…
+        IfovCase{"DecimalCommaFov",
+                 {typed(Fov, "15,6"), chosen(FocalLength, 0)},
+                 writes("0.851", FocalLength, "41.143")},
         IfovCase{"TwoAtResult", {chosen(PixelPitch, 0)}, {}, true},
         IfovCase{"IfovBoxAtResultSolvesFov",
                  {chosen(Fov, 1), chosen(FirstIfov, 0)},

@@ -80,7 +80,45 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^53 + 1 lies halfway between two doubles; the even one is 2^53.
         ReadingCase{"HalfwayTiesToEven", "9007199254740993", 9007199254740992, true},
         ReadingCase{"HalfwayTiesToEvenUpwards", "9007199254740995", 9007199254740996, true},
-        ReadingCase{"JustAboveHalfway", "9007199254740993.0001", 9007199254740994, true}),
+        ReadingCase{"JustAboveHalfway", "9007199254740993.0001", 9007199254740994, true},
+        // A decimal comma reads as the point, but only between digits.
+        ReadingCase{"CommaBetweenDigits", "2,3", 2.3, true},
+        ReadingCase{"CommaPresetWithWord", "1,65Human", 1.65, true},
+        ReadingCase{"CommaPitch", "17,5", 17.5, true},
+        ReadingCase{"CommaThenPointStops", "1,5.3", 1.5, true},
+        ReadingCase{"PointThenCommaStops", "1.5,3", 1.5, true},
+        ReadingCase{"SecondCommaStops", "1,2,3", 1.2, true},
+        ReadingCase{"CommaBeforeExponent", "2,5e1", 25, true},
+        ReadingCase{"CommaWithMinus", "-0,5", -0.5, true},
+        ReadingCase{"CommaLastStops", "5,", 5, true},
+        ReadingCase{"CommaBeforeWordStops", "5,x", 5, true},
+        ReadingCase{"CommaFirstRefused", ",5", 0, false},
+        ReadingCase{"CommaOnly", ",", 0, false}, ReadingCase{"CommaThenWord", ",x", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EndCase {
+    const char* name;
+    std::string text;
+    std::size_t end;
+};
+
+void PrintTo(const EndCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReadingEnd : public testing::TestWithParam<EndCase> {};
+
+// What follows the number is where a caller reading a list of numbers goes on.
+TEST_P(ReadingEnd, StopsJustAfterTheNumber) {
+    EXPECT_EQ(numbers::scanLeadingNumber(GetParam().text).end, GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingEnd,
+    testing::Values(EndCase{"NoNumber", "abc", 0}, EndCase{"Blanks", "  12 / 3", 4},
+                    EndCase{"Comma", "17,5um", 4}, EndCase{"CommaNotFollowedByDigit", "5,x", 1},
+                    EndCase{"Exponent", "2e+10m", 5}, EndCase{"LetterWithoutExponent", "2em", 1},
+                    EndCase{"Whole", "-1.5", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Texts of 100,000 characters and more must neither hang nor lose the digits that decide the
