@@ -2,6 +2,8 @@
 
 #include "platform/Dialog.h"
 
+namespace app {
+
 BodyDrag::BodyDrag(platform::Dialog& window) : m_window(window) {}
 
 void BodyDrag::press(platform::PointerPosition position) {
@@ -27,3 +29,5 @@ void BodyDrag::release() {
     m_dragging = false;
     m_window.releasePointer();
 }
+
+} // namespace app

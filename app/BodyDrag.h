@@ -6,6 +6,8 @@ namespace platform {
 class Dialog;
 }
 
+namespace app {
+
 // Moves a frameless window while the left button drags its own surface. The window hands it
 // only the presses on its body: its child controls take their own.
 //
@@ -30,3 +32,5 @@ private:
     platform::Point m_anchor;
     bool m_dragging = false;
 };
+
+} // namespace app

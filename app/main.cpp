@@ -1,6 +1,6 @@
-#include "app/CVelkCalcApp.h"
+#include "app/Program.h"
 
 int main(int, char* argv[]) {
-    CVelkCalcApp application(argv[0]);
-    return application.initInstance();
+    app::Program program(argv[0]);
+    return program.run();
 }

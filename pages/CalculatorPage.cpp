@@ -6,13 +6,14 @@
 
 namespace pages {
 
-using Direction = platform::DataExchange::Direction;
+using Direction = DataExchange::Direction;
 
 CalculatorPage::CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout)
     : platform::Dialog(dialogTemplate), m_layout(std::move(layout)) {}
 
 bool CalculatorPage::onInitDialog() {
     platform::Dialog::onInitDialog();
+    updateData(Direction::Write);
 
     m_pageFont = platform::pageFont(control(m_layout.fontSourceId));
     for (int id : m_layout.pageFontIds)
@@ -31,6 +32,14 @@ bool CalculatorPage::onInitDialog() {
 void CalculatorPage::calculate() {
     runCalculation(updateData(Direction::Read));
 }
+
+bool CalculatorPage::updateData(Direction direction) {
+    DataExchange exchange(*this, direction);
+    doDataExchange(exchange);
+    return !exchange.failed();
+}
+
+void CalculatorPage::doDataExchange(DataExchange&) {}
 
 bool CalculatorPage::preTranslateKeyDown(platform::Key key) {
     switch (key) {
@@ -79,7 +88,7 @@ void CalculatorPage::runCalculation(bool fieldsRead) {
         return;
     }
     if (calculation.boxWithoutNumber) {
-        platform::refuseWithoutNumber(*this, box(*calculation.boxWithoutNumber));
+        refuseWithoutNumber(*this, box(*calculation.boxWithoutNumber));
         return;
     }
     for (std::size_t step = 0; step < calculation.steps.size(); ++step) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "pages/DataExchange.h"
 #include "pages/model/Calculation.h"
 #include "pages/model/QuantityBox.h"
 #include "platform/ComboBox.h"
@@ -22,6 +23,8 @@ public:
     // Calculate: the reading exchange, then the calculation, which runs even when a field was
     // refused.
     void calculate();
+    // Write: members to fields. Read: fields to members; false when a field was refused.
+    bool updateData(DataExchange::Direction direction);
 
 protected:
     using Solve = model::Calculation (*)(std::span<const model::QuantityBox> boxes);
@@ -37,7 +40,10 @@ protected:
 
     CalculatorPage(const platform::DialogTemplate& dialogTemplate, Layout layout);
 
+    // Runs the writing exchange.
     bool onInitDialog() override;
+    // The page's typed number fields; a page without any has nothing to exchange.
+    virtual void doDataExchange(DataExchange& exchange);
     bool preTranslateKeyDown(platform::Key key) override;
     void onCommand(int controlId) override;
     bool onPaint(platform::Painter& painter) override;

@@ -5,7 +5,7 @@
 namespace platform {
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate)
-    : m_template(dialogTemplate), m_host(makeDialogHost(*this)) {}
+    : m_template(dialogTemplate), m_host(makeDialogHost(*this, dialogTemplate)) {}
 
 Dialog::~Dialog() = default;
 
@@ -13,10 +13,18 @@ void Dialog::create(Control parent) {
     m_host->createWindow(parent);
 }
 
-int Dialog::doModal() {
+bool Dialog::created() const {
+    return m_host->created();
+}
+
+void Dialog::showCentred() {
     if (!m_host->created())
         m_host->createWindow(Control());
     m_host->showCentred();
+}
+
+int Dialog::doModal() {
+    showCentred();
     return waitForEnd(*m_host);
 }
 
@@ -25,13 +33,7 @@ void Dialog::endDialog(int result) {
 }
 
 void Dialog::takeFocus() {
-    for (const ControlTemplate& control : m_template.controls) {
-        if (has(control.styles, style::tabStop) && !has(control.styles, style::disabled)) {
-            m_host->focusAsByTab(m_host->control(control.id));
-            return;
-        }
-    }
-    m_host->focusWindow();
+    m_host->takeFocus();
 }
 
 Control Dialog::control(int id) const {
@@ -78,20 +80,11 @@ void Dialog::moveWindow(Rect screenRect) {
     m_host->moveWindow(screenRect);
 }
 
-bool Dialog::updateData(DataExchange::Direction direction) {
-    DataExchange exchange(*this, direction);
-    doDataExchange(exchange);
-    return !exchange.failed();
-}
-
 void Dialog::onCreate() {}
 
 bool Dialog::onInitDialog() {
-    updateData(DataExchange::Direction::Write);
     return true;
 }
-
-void Dialog::doDataExchange(DataExchange&) {}
 
 bool Dialog::preTranslateKeyDown(Key) {
     return false;

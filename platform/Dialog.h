@@ -3,20 +3,19 @@
 #include <memory>
 
 #include "platform/Control.h"
-#include "platform/DataExchange.h"
+#include "platform/DialogHooks.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Geometry.h"
-#include "platform/Keys.h"
 
 namespace platform {
 
-class Painter;
 // The binding's window of a dialog (platform/DialogHost.h).
 class DialogHost;
 
 // A dialog built from a template. The object exists before its window does: the controls are
-// made, and the dialog initialised once, when its window is created.
-class Dialog {
+// made, and the dialog initialised once, when its window is created. Its window reports to it
+// through the hooks, which the pages override.
+class Dialog : public DialogHooks {
 public:
     enum Result { Cancel = 2 };
 
@@ -28,16 +27,17 @@ public:
     // Creates the window and runs the initialisation: without a parent a top-level window,
     // else a child of `parent`, hidden until its owner shows it.
     void create(Control parent = Control());
-    // Creates the window as a top-level one if it does not exist yet, shows it centred on the
-    // primary screen and runs until endDialog; answers endDialog's result.
+    bool created() const;
+    // Creates the window as a top-level one if it does not exist yet and shows it centred on
+    // the primary screen.
+    void showCentred();
+    // Shows the window as showCentred does and runs until endDialog; answers endDialog's result.
     int doModal();
     // Hides the window and ends a modal run with `result`.
     void endDialog(int result);
 
     // The focus to the first enabled tab stop, or to the dialog itself when it has none.
     void takeFocus();
-    // Write: members to fields. Read: fields to members; false when a field was refused.
-    bool updateData(DataExchange::Direction direction);
 
     // No control: an invalid handle.
     Control control(int id) const;
@@ -66,32 +66,23 @@ public:
     void moveWindow(Rect screenRect);
 
     const DialogTemplate& dialogTemplate() const { return m_template; }
-    DialogHost& host() const { return *m_host; }
 
 protected:
-    // Before the controls exist.
-    virtual void onCreate();
-    // Runs the writing exchange; true asks for the focus on the first tab stop.
-    virtual bool onInitDialog();
-    virtual void doDataExchange(DataExchange& exchange);
-    // Sees every key press of the dialog and its controls before they do; true consumes it.
-    virtual bool preTranslateKeyDown(Key key);
-    // The Cancel command, also what a request to close the window gives.
-    virtual void onCancel();
-    // A push button was clicked.
-    virtual void onCommand(int controlId);
-    virtual void onTabSelectionChanging(int controlId);
-    virtual void onTabSelectionChanged(int controlId);
-    // Answers false to leave the painting to the platform.
-    virtual bool onPaint(Painter& painter);
-    // Pointer input on the dialog's own surface.
-    virtual void onLeftButtonDown(PointerPosition position);
-    virtual void onPointerMove(PointerPosition position, bool leftButtonHeld);
-    virtual void onLeftButtonUp(PointerPosition position);
+    // What a dialog does unless a page says otherwise: nothing, but that Cancel ends the run
+    // and onInitDialog asks for the focus on the first tab stop.
+    void onCreate() override;
+    bool onInitDialog() override;
+    bool preTranslateKeyDown(Key key) override;
+    void onCancel() override;
+    void onCommand(int controlId) override;
+    void onTabSelectionChanging(int controlId) override;
+    void onTabSelectionChanged(int controlId) override;
+    bool onPaint(Painter& painter) override;
+    void onLeftButtonDown(PointerPosition position) override;
+    void onPointerMove(PointerPosition position, bool leftButtonHeld) override;
+    void onLeftButtonUp(PointerPosition position) override;
 
 private:
-    friend class DialogHost;
-
     const DialogTemplate& m_template;
     std::unique_ptr<DialogHost> m_host;
 };

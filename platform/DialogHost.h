@@ -3,25 +3,26 @@
 #include <memory>
 
 #include "platform/Control.h"
-#include "platform/Dialog.h"
+#include "platform/DialogHooks.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Geometry.h"
-#include "platform/Keys.h"
 
 namespace platform {
 
-class Painter;
-
 // A dialog's window on one toolkit. Each binding derives its own, makes one for every dialog
-// (makeDialogHost) and turns its toolkit's events into the dialog's hooks through the calls at
-// the end; what every toolkit does alike, Dialog does over these few operations.
+// (makeDialogHost) and turns its toolkit's events into the dialog's hooks; what every toolkit
+// does alike, Dialog does over these few operations.
 class DialogHost {
 public:
-    explicit DialogHost(Dialog& dialog) : m_dialog(dialog) {}
+    DialogHost(DialogHooks& hooks, const DialogTemplate& dialogTemplate)
+        : m_hooks(hooks), m_template(dialogTemplate) {}
     virtual ~DialogHost() = default;
     DialogHost(const DialogHost&) = delete;
     DialogHost& operator=(const DialogHost&) = delete;
 
-    Dialog& dialog() const { return m_dialog; }
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+    // The focus to the first enabled tab stop, or to the window itself when it has none.
+    void takeFocus();
 
     // Creates the window and its controls, a top-level window when `parent` is none, and runs
     // the initialisation.
@@ -49,28 +50,16 @@ public:
     virtual void moveWindow(Rect screenRect) = 0;
 
 protected:
-    const DialogTemplate& dialogTemplate() const { return m_dialog.dialogTemplate(); }
-
-    void onCreate() { m_dialog.onCreate(); }
-    bool onInitDialog() { return m_dialog.onInitDialog(); }
-    bool preTranslateKeyDown(Key key) { return m_dialog.preTranslateKeyDown(key); }
-    void onCancel() { m_dialog.onCancel(); }
-    void onCommand(int controlId) { m_dialog.onCommand(controlId); }
-    void onTabSelectionChanging(int controlId) { m_dialog.onTabSelectionChanging(controlId); }
-    void onTabSelectionChanged(int controlId) { m_dialog.onTabSelectionChanged(controlId); }
-    bool onPaint(Painter& painter) { return m_dialog.onPaint(painter); }
-    void onLeftButtonDown(PointerPosition position) { m_dialog.onLeftButtonDown(position); }
-    void onPointerMove(PointerPosition position, bool leftButtonHeld) {
-        m_dialog.onPointerMove(position, leftButtonHeld);
-    }
-    void onLeftButtonUp(PointerPosition position) { m_dialog.onLeftButtonUp(position); }
+    DialogHooks& hooks() const { return m_hooks; }
 
 private:
-    Dialog& m_dialog;
+    DialogHooks& m_hooks;
+    const DialogTemplate& m_template;
 };
 
-// The binding's host of `dialog`.
-std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog);
+// The binding's host of a dialog made from `dialogTemplate`, which reports to `hooks`.
+std::unique_ptr<DialogHost> makeDialogHost(DialogHooks& hooks,
+                                           const DialogTemplate& dialogTemplate);
 
 // Runs until the host's endModal and answers its result. Called directly, not through the
 // host's table: in the browser the wait suspends the program, which only direct calls allow.

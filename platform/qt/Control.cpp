@@ -7,7 +7,7 @@
 
 #include "platform/Font.h"
 #include "platform/Icon.h"
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Font.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Native.h"
 

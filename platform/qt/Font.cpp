@@ -1,6 +1,6 @@
 #include "platform/Font.h"
 
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Font.h"
 #include "platform/qt/Native.h"
 
 namespace platform {

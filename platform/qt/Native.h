@@ -18,7 +18,9 @@ inline Control controlOf(QWidget* widget) {
     return Control(reinterpret_cast<NativeControl*>(widget));
 }
 
-QWidget& widgetOf(const Dialog& dialog);
+inline QWidget& widgetOf(const Dialog& dialog) {
+    return *widgetOf(dialog.window());
+}
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

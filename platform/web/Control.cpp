@@ -16,8 +16,7 @@ namespace page = web::page;
 namespace {
 
 DialogElements* hostOfWindow(const NativeControl& native) {
-    return native.kind == NativeKind::Dialog ? &static_cast<DialogElements&>(native.dialog->host())
-                                             : nullptr;
+    return native.kind == NativeKind::Dialog ? native.host : nullptr;
 }
 
 } // namespace

@@ -96,11 +96,11 @@ Rect placeIn(const NativeControl& control, const DialogTemplate& dialogTemplate,
 }
 
 DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
-                                const FontData& font, Dialog& dialog, Layout layout) {
+                                const FontData& font, DialogElements& host, Layout layout) {
     DialogControls controls;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         auto native = std::make_unique<NativeControl>(kindsOf(control.kind).native);
-        native->dialog = &dialog;
+        native->host = &host;
         native->id = control.id;
         native->name = control.name;
         native->templatePlace = templatePlaceOf(control, units, font);

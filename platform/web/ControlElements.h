@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class Dialog;
+class DialogElements;
 class DialogUnits;
 struct FontData;
 
@@ -21,7 +21,7 @@ struct DialogControls {
 };
 
 DialogControls describeControls(const DialogTemplate& dialogTemplate, const DialogUnits& units,
-                                const FontData& font, Dialog& dialog, Layout layout);
+                                const FontData& font, DialogElements& host, Layout layout);
 
 // Where the control stands in the layout: its compact place, where the layout is compact and
 // names it, else the template's.

@@ -24,8 +24,9 @@ std::vector<DialogElements*>& waiting() {
 
 } // namespace
 
-DialogElements::DialogElements(Dialog& dialog) : DialogHost(dialog), m_window(NativeKind::Dialog) {
-    m_window.dialog = &dialog;
+DialogElements::DialogElements(DialogHooks& hooks, const DialogTemplate& dialogTemplate)
+    : DialogHost(hooks, dialogTemplate), m_window(NativeKind::Dialog) {
+    m_window.host = this;
     m_window.name = "dialog";
 }
 
@@ -37,7 +38,7 @@ DialogElements::~DialogElements() {
     // A page still waiting for a tab control of this dialog can no longer be made.
     const std::vector<DialogElements*> pages = waiting();
     for (DialogElements* page : pages)
-        if (page->m_parent->dialog == &dialog())
+        if (page->m_parent->host == this)
             page->forgetWaiting();
 }
 
@@ -77,7 +78,7 @@ void DialogElements::make() {
 }
 
 void DialogElements::build() {
-    onCreate();
+    hooks().onCreate();
     const DialogTemplate& dialogTemplate = this->dialogTemplate();
     const FontData font = templateFont(dialogTemplate.font);
     const DialogUnits units(font);
@@ -87,7 +88,7 @@ void DialogElements::build() {
     m_size = sizeIn(m_layout);
     m_window.placed = m_size;
 
-    DialogControls controls = describeControls(dialogTemplate, units, font, dialog(), m_layout);
+    DialogControls controls = describeControls(dialogTemplate, units, font, *this, m_layout);
     web::DialogDescription description;
     description.events = eventsHandle();
     description.token = reinterpret_cast<std::uintptr_t>(&m_window);
@@ -109,8 +110,8 @@ void DialogElements::build() {
     if (!m_parent && m_layout == Layout::Compact)
         page::setCompact(m_window.element, true);
 
-    if (onInitDialog())
-        dialog().takeFocus();
+    if (hooks().onInitDialog())
+        takeFocus();
     invalidate();
 }
 
@@ -126,7 +127,7 @@ Layout DialogElements::wantedLayout() const {
     if (!dialogTemplate().compact)
         return Layout::Desktop;
     if (m_parent)
-        return static_cast<const DialogElements&>(m_parent->dialog->host()).layout();
+        return m_parent->host->layout();
     return layoutFor(dialogTemplate(), m_window.templatePlace.size(), page::viewportWidth());
 }
 
@@ -243,7 +244,7 @@ void DialogElements::paint() {
     NativePainter native{
         page::surfaceRatio(m_window.element), m_colourKey, shaped ? &shown : nullptr, {}};
     Painter painter(native);
-    onPaint(painter);
+    hooks().onPaint(painter);
     if (m_region) {
         const Rect& rect = m_region->rect;
         const std::vector<PixelRow> region =
@@ -287,37 +288,37 @@ void DialogElements::moveWindow(Rect screenRect) {
 bool DialogElements::keyDown(web::Key key) {
     switch (key) {
     case web::Key::Enter:
-        return preTranslateKeyDown(Key::Enter);
+        return hooks().preTranslateKeyDown(Key::Enter);
     case web::Key::Escape:
-        return preTranslateKeyDown(Key::Escape);
+        return hooks().preTranslateKeyDown(Key::Escape);
     case web::Key::Other:
         break;
     }
-    return preTranslateKeyDown(Key::Other);
+    return hooks().preTranslateKeyDown(Key::Other);
 }
 
 void DialogElements::pointerDown(int x, int y, int screenX, int screenY) {
-    onLeftButtonDown({{x, y}, {screenX, screenY}});
+    hooks().onLeftButtonDown({{x, y}, {screenX, screenY}});
 }
 
 void DialogElements::pointerMove(int x, int y, int screenX, int screenY, bool buttonHeld) {
-    onPointerMove({{x, y}, {screenX, screenY}}, buttonHeld);
+    hooks().onPointerMove({{x, y}, {screenX, screenY}}, buttonHeld);
 }
 
 void DialogElements::pointerUp(int x, int y, int screenX, int screenY) {
-    onLeftButtonUp({{x, y}, {screenX, screenY}});
+    hooks().onLeftButtonUp({{x, y}, {screenX, screenY}});
 }
 
 void DialogElements::command(int id) {
-    onCommand(id);
+    hooks().onCommand(id);
 }
 
 void DialogElements::tabChanging(int id) {
-    onTabSelectionChanging(id);
+    hooks().onTabSelectionChanging(id);
 }
 
 void DialogElements::tabChanged(int id) {
-    onTabSelectionChanged(id);
+    hooks().onTabSelectionChanged(id);
 }
 
 void DialogElements::repaint() {
@@ -325,11 +326,12 @@ void DialogElements::repaint() {
 }
 
 void DialogElements::closeRequest() {
-    onCancel();
+    hooks().onCancel();
 }
 
-std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
-    return std::make_unique<DialogElements>(dialog);
+std::unique_ptr<DialogHost> makeDialogHost(DialogHooks& hooks,
+                                           const DialogTemplate& dialogTemplate) {
+    return std::make_unique<DialogElements>(hooks, dialogTemplate);
 }
 
 int waitForEnd(DialogHost& host) {

@@ -17,7 +17,7 @@ struct FontData;
 // controls, placed in dialog units of the page's face. It hands the dialog the page's events.
 class DialogElements final : public DialogHost, private web::DialogEvents {
 public:
-    explicit DialogElements(Dialog& dialog);
+    DialogElements(DialogHooks& hooks, const DialogTemplate& dialogTemplate);
     ~DialogElements() override;
 
     // In `parent`'s frame or, with none, as a top-level window.

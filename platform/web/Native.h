@@ -12,7 +12,7 @@
 // The web binding's side of the handles: a control is its elements in the page.
 namespace platform {
 
-class Dialog;
+class DialogElements;
 
 enum class NativeKind { Dialog, PushButton, ComboBox, Edit, Static, StaticIcon, TabControl };
 
@@ -40,8 +40,8 @@ struct NativeControl {
     // field, drop button and list; for a tab control the box around its tab list, its pane and
     // the pages made as its children; for every other kind the element itself.
     web::Element frame;
-    // The dialog whose template made the control, or whose window it is.
-    Dialog* dialog = nullptr;
+    // The window of the dialog whose template made the control, or which it is.
+    DialogElements* host = nullptr;
     // The template's id and name; a dialog's window has 0 and "dialog".
     int id = 0;
     const char* name = "";

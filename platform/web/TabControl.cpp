@@ -84,7 +84,7 @@ void TabControl::insertItem(int index, std::string_view text) {
     const int at = index < 0 || index > count ? count : index;
     native.tabTexts.insert(native.tabTexts.begin() + at, std::string(text));
     web::page::insertTab(native.element, at, text);
-    layOutTabs(native, static_cast<const DialogElements&>(native.dialog->host()).layout());
+    layOutTabs(native, native.host->layout());
 }
 
 int TabControl::currentIndex() const {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/win32/CommonControls.h"
-#include "platform/win32/Fonts.h"
+#include "platform/win32/Font.h"
 #include "platform/win32/Icons.h"
 #include "platform/win32/Native.h"
 #include "platform/win32/Utf8.h"

@@ -141,8 +141,9 @@ void DialogWindow::colourControlsBlackOnWhite() {
     InvalidateRect(m_window, nullptr, TRUE);
 }
 
-std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
-    return std::make_unique<DialogWindow>(dialog);
+std::unique_ptr<DialogHost> makeDialogHost(DialogHooks& hooks,
+                                           const DialogTemplate& dialogTemplate) {
+    return std::make_unique<DialogWindow>(hooks, dialogTemplate);
 }
 
 int waitForEnd(DialogHost& host) {

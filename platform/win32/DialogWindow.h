@@ -13,7 +13,8 @@ namespace platform {
 // memory, in a window class of the program's own whose procedure hands the dialog its hooks.
 class DialogWindow final : public DialogHost {
 public:
-    explicit DialogWindow(Dialog& dialog) : DialogHost(dialog) {}
+    DialogWindow(DialogHooks& hooks, const DialogTemplate& dialogTemplate)
+        : DialogHost(hooks, dialogTemplate) {}
     ~DialogWindow() override;
 
     void createWindow(Control parent) override;

@@ -39,7 +39,7 @@ PointerPosition positionOf(LPARAM lParam) {
 } // namespace
 
 bool DialogWindow::preTranslate(MSG& message) {
-    if (message.message == WM_KEYDOWN && preTranslateKeyDown(keyOf(message.wParam)))
+    if (message.message == WM_KEYDOWN && hooks().preTranslateKeyDown(keyOf(message.wParam)))
         return true;
     return IsDialogMessageW(m_window, &message) != FALSE;
 }
@@ -66,14 +66,14 @@ LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT created = defaultHandling(message, wParam, lParam);
         if (created == -1)
             return -1;
-        onCreate();
+        hooks().onCreate();
         return created;
     }
     case WM_INITDIALOG:
         initialiseControls();
         // True lets the dialog manager focus the first tab stop; a hidden page waits for its
         // owner to show it.
-        return onInitDialog() ? TRUE : FALSE;
+        return hooks().onInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
         if (handleCommand(wParam, lParam))
             return 0;
@@ -84,7 +84,7 @@ LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE:
         // Alt+F4 and the system menu's Close: the Cancel command decides.
-        onCancel();
+        hooks().onCancel();
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paintStruct;
@@ -115,13 +115,13 @@ LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        onLeftButtonDown(positionOf(lParam));
+        hooks().onLeftButtonDown(positionOf(lParam));
         break;
     case WM_MOUSEMOVE:
-        onPointerMove(positionOf(lParam), (wParam & MK_LBUTTON) != 0);
+        hooks().onPointerMove(positionOf(lParam), (wParam & MK_LBUTTON) != 0);
         break;
     case WM_LBUTTONUP:
-        onLeftButtonUp(positionOf(lParam));
+        hooks().onLeftButtonUp(positionOf(lParam));
         break;
     case WM_DPICHANGED: {
         const LRESULT result = defaultHandling(message, wParam, lParam);
@@ -145,7 +145,7 @@ bool DialogWindow::handleCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     switch (HIWORD(wParam)) {
     case BN_CLICKED:
-        onCommand(id);
+        hooks().onCommand(id);
         return true;
     case CBN_EDITCHANGE:
         dropSelectionKeepingText(reinterpret_cast<HWND>(lParam));
@@ -159,11 +159,11 @@ bool DialogWindow::handleNotify(const NMHDR& header) {
     const int id = static_cast<int>(header.idFrom);
     switch (header.code) {
     case TCN_SELCHANGING:
-        onTabSelectionChanging(id);
+        hooks().onTabSelectionChanging(id);
         // FALSE lets the selection change: the answer is the handler's result, 0.
         return true;
     case TCN_SELCHANGE:
-        onTabSelectionChanged(id);
+        hooks().onTabSelectionChanged(id);
         return true;
     default:
         return false;
@@ -185,7 +185,7 @@ void DialogWindow::paint(HDC dc) {
     NativePainter native{dc};
     Painter painter(native);
     // Whatever the dialog leaves unpainted keeps the background the dialog manager erased.
-    onPaint(painter);
+    hooks().onPaint(painter);
 }
 
 LRESULT DialogWindow::colourBlackOnWhite(HDC dc) {

@@ -3,7 +3,7 @@
 #include "PageCase.h"
 #include "Rows.h"
 #include "numbers/LeadingNumber.h"
-#include "pages/TriAngle.h"
+#include "pages/CoveragePage.h"
 
 namespace behaviour {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Escape, and the message that only one box may be the result: EveryPageCases.cpp.
-class CoveragePage : public PageCase<TriAngle> {
+class CoveragePage : public PageCase<pages::CoveragePage> {
 protected:
     std::vector<BoxState> allBoxes() {
         return states({"fovBox", "targetDistanceBox", "maxSizeBox"});
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2.10"},
         CoverageRow{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
         CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
-        CoverageRow{"distance typed with a decimal comma", {"targetDistanceBox=2,5"}, "maxSizeBox",
-                    "0.70"},
+        CoverageRow{
+            "distance typed with a decimal comma", {"targetDistanceBox=2,5"}, "maxSizeBox", "0.70"},
         CoverageRow{
             "max size without a number is not read", {"maxSizeBox=wide"}, "maxSizeBox", "0.28"},
         CoverageRow{"FOV at zero distance",

@@ -2,7 +2,7 @@
 
 #include "PageCase.h"
 #include "Rows.h"
-#include "pages/DlgDistance.h"
+#include "pages/DistancePage.h"
 
 namespace behaviour {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Escape, and the message that only one box may be the result: EveryPageCases.cpp.
-class DistancePage : public PageCase<DlgDistance> {
+class DistancePage : public PageCase<pages::DistancePage> {
 protected:
     std::vector<BoxState> allBoxes() {
         return states(

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PageCase.h"
-#include "pages/DlgDistance.h"
-#include "pages/DlgIFOV.h"
-#include "pages/TriAngle.h"
+#include "pages/CoveragePage.h"
+#include "pages/DistancePage.h"
+#include "pages/IfovPage.h"
 
 // What the three calculator pages do alike, one row per page.
 namespace behaviour {
@@ -19,7 +19,7 @@ using Texts = std::map<std::string, std::string>;
 // Each page's boxes, its fields that are no box, the controls Escape is tried in, and how a
 // user leaves two boxes to solve, then calculates.
 struct Distance {
-    using Page = DlgDistance;
+    using Page = pages::DistancePage;
     static constexpr const char* name = "Distance";
     static Strings boxes() {
         return {"focalLengthBox", "featureSizeBox", "pixelPitchBox", "pixelsBox", "distanceBox"};
@@ -34,7 +34,7 @@ struct Distance {
 };
 
 struct Ifov {
-    using Page = DlgIFOV;
+    using Page = pages::IfovPage;
     static constexpr const char* name = "Ifov";
     static Strings boxes() {
         return {"pixelPitchBox", "focalLengthBox", "firstIfovBox",
@@ -51,7 +51,7 @@ struct Ifov {
 };
 
 struct Coverage {
-    using Page = TriAngle;
+    using Page = pages::CoveragePage;
     static constexpr const char* name = "Coverage";
     static Strings boxes() { return {"fovBox", "targetDistanceBox", "maxSizeBox"}; }
     static Strings fields() { return {}; }

@@ -2,7 +2,7 @@
 
 #include "PageCase.h"
 #include "Rows.h"
-#include "pages/DlgIFOV.h"
+#include "pages/IfovPage.h"
 
 namespace behaviour {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Escape, and the message that only one box may be the result: EveryPageCases.cpp.
-class IfovPage : public PageCase<DlgIFOV> {
+class IfovPage : public PageCase<pages::IfovPage> {
 protected:
     std::vector<BoxState> allBoxes() {
         return states({"pixelPitchBox", "focalLengthBox", "firstIfovBox", "secondIfovBox",

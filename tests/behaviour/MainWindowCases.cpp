@@ -4,7 +4,7 @@
 #include "DialogControls.h"
 #include "Rows.h"
 #include "WindowThreadDialog.h"
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 #include "resources/templates/Templates.h"
 
 namespace behaviour {
@@ -19,7 +19,7 @@ protected:
         driver().recordContext({});
     }
 
-    CVelkCalcDlg& window() { return *m_window; }
+    app::MainWindow& window() { return *m_window; }
     platform::TabControl tabControl() {
         return platform::TabControl(window().control(templates::window::TabControl));
     }
@@ -31,7 +31,7 @@ protected:
     // Which pages are shown, e.g. "0100" for the second one alone.
     std::string shownPages() {
         std::string shown;
-        for (int i = 0; i < CVelkCalcDlg::pageCount; ++i)
+        for (int i = 0; i < app::MainWindow::pageCount; ++i)
             shown += driver().isShown(page(i).window()) ? '1' : '0';
         return shown;
     }
@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    WindowThreadDialog<CVelkCalcDlg> m_window;
+    WindowThreadDialog<app::MainWindow> m_window;
 };
 
 TEST_F(MainWindow, StartsOnTheDistancePageWithEveryPageInitialised) {
@@ -62,7 +62,7 @@ TEST_F(MainWindow, StartsOnTheDistancePageWithEveryPageInitialised) {
     EXPECT_EQ(tabControl().currentIndex(), 0);
     EXPECT_EQ(shownPages(), "1000");
     EXPECT_EQ(nameOf(page(0), driver().focused()), "calculateButton");
-    for (int i = 0; i < CVelkCalcDlg::pageCount; ++i) {
+    for (int i = 0; i < app::MainWindow::pageCount; ++i) {
         EXPECT_EQ(driver().parent(page(i).window()), tabControl()) << "page " << i;
         for (const platform::ControlTemplate& each : page(i).dialogTemplate().controls) {
             if (each.id == -1)
@@ -130,7 +130,7 @@ TEST_P(TabSwitch, AwayAndBackKeepsWhatThePageShows) {
     const Strings before = contentsOf(row.index);
     EXPECT_NE(std::find(before.begin(), before.end(), row.box + " #-1 77"), before.end());
 
-    for (int other = 0; other < CVelkCalcDlg::pageCount; ++other) {
+    for (int other = 0; other < app::MainWindow::pageCount; ++other) {
         if (other == row.index)
             continue;
         driver().clickTab(tabControl(), other);

@@ -10,16 +10,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QRawFont>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
-#include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/ComboBox.h"
 #include "platform/qt/EmbeddedFace.h"
-#include "tests/qt/MainWindowFixture.h"
 #include "tests/behaviour/qt/UserActions.h"
+#include "tests/qt/MainWindowFixture.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         MainWindowFixture fixture;
         QVERIFY(fixture.show());
         QList<ShownText> texts = textsWithin(fixture.window());
-        for (int page = 0; page < CVelkCalcDlg::pageCount; ++page) {
+        for (int page = 0; page < app::MainWindow::pageCount; ++page) {
             fixture.clickTab(page);
             for (auto* box : fixture.page(page).findChildren<platform::ComboBoxWidget*>())
                 texts.append({nameOf(*box) + " typed", typeable(), box->lineEdit()->font()});
@@ -158,8 +158,7 @@ private Q_SLOTS:
         user::chooseItem(*page.findChild<QComboBox*>("focalLengthBox"), 0);
         user::typeOver(*page.findChild<QLineEdit*>("lengthField"), "abc");
         user::click(*page.findChild<QAbstractButton*>("calculateButton"));
-        QCOMPARE(glyphs.texts,
-                 QStringList({"Please enter a number.", "Only one result！"}));
+        QCOMPARE(glyphs.texts, QStringList({"Please enter a number.", "Only one result！"}));
         QVERIFY2(glyphs.faults.isEmpty(), qPrintable(glyphs.faults.join('\n')));
     }
 };

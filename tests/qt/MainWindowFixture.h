@@ -5,9 +5,9 @@
 #include <QTest>
 #include <array>
 
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/TabControlWidget.h"
+#include "platform/qt/TabControl.h"
 
 // The main window with its four pages.
 class MainWindowFixture {
@@ -21,7 +21,7 @@ public:
         return QTest::qWaitForWindowActive(&m_shown);
     }
 
-    CVelkCalcDlg& dialog() { return m_window; }
+    app::MainWindow& dialog() { return m_window; }
     QWidget& window() { return m_shown; }
     platform::TabControlWidget& tabControl() {
         return *found<platform::TabControlWidget>("tabControl");
@@ -30,9 +30,9 @@ public:
     QPushButton& closeButton() { return *found<QPushButton>("closeButton"); }
 
     // In tab order.
-    std::array<QWidget*, CVelkCalcDlg::pageCount> pages() {
-        std::array<QWidget*, CVelkCalcDlg::pageCount> widgets{};
-        for (int i = 0; i < CVelkCalcDlg::pageCount; ++i)
+    std::array<QWidget*, app::MainWindow::pageCount> pages() {
+        std::array<QWidget*, app::MainWindow::pageCount> widgets{};
+        for (int i = 0; i < app::MainWindow::pageCount; ++i)
             widgets.at(static_cast<std::size_t>(i)) = &platform::widgetOf(m_window.page(i));
         return widgets;
     }
@@ -50,6 +50,6 @@ private:
         return widget;
     }
 
-    CVelkCalcDlg m_window;
+    app::MainWindow m_window;
     QWidget& m_shown;
 };

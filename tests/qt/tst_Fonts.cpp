@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Font.h"
 
 namespace {
 

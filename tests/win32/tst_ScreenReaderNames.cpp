@@ -9,7 +9,7 @@
 
 #include <oleacc.h>
 
-#include "pages/DlgDistance.h"
+#include "pages/DistancePage.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -190,7 +190,7 @@ protected:
     }
 
 private:
-    DlgDistance m_page;
+    pages::DistancePage m_page;
 };
 
 TEST_F(Messages, TextAndCaptionAreReadByWindowText) {

@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "UserActions.h"
-#include "platform/qt/DialogWidget.h"
+#include "platform/qt/DialogWindow.h"
 #include "platform/qt/Native.h"
-#include "platform/qt/TabControlWidget.h"
+#include "platform/qt/TabControl.h"
 
 namespace behaviour {
 namespace {
@@ -71,10 +71,10 @@ platform::Rect rectOf(const QRect& rect) {
 
 // The control of its dialog that is the widget or holds it, else the dialog's own window.
 platform::Control templateControlOf(QWidget* focus) {
-    platform::DialogWidget* host = platform::DialogWidget::owning(focus);
+    platform::DialogWindow* host = platform::DialogWindow::owning(focus);
     if (!host)
         return platform::controlOf(focus);
-    for (const platform::ControlTemplate& control : host->dialog().dialogTemplate().controls) {
+    for (const platform::ControlTemplate& control : host->dialogTemplate().controls) {
         QWidget* candidate =
             control.id == -1 ? nullptr : platform::widgetOf(host->control(control.id));
         if (candidate && (candidate == focus || candidate->isAncestorOf(focus)))
@@ -90,7 +90,7 @@ void QtDriver::inWindowThread(const std::function<void()>& work) {
 }
 
 bool QtDriver::show(platform::Dialog& dialog) {
-    if (!dialog.host().created())
+    if (!dialog.created())
         dialog.create();
     QWidget& shown = platform::widgetOf(dialog);
     m_window = &shown;

@@ -7,7 +7,7 @@
 #include "DialogControls.h"
 #include "Driver.h"
 #include "RandomText.h"
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 #include "resources/templates/Templates.h"
 
 namespace random_use {
@@ -34,7 +34,7 @@ bool isReadOnly(const platform::Dialog& page, const char* name) {
 
 } // namespace
 
-RandomUser::RandomUser(CVelkCalcDlg& window, ExpectedWindow& expected, std::uint64_t seed)
+RandomUser::RandomUser(app::MainWindow& window, ExpectedWindow& expected, std::uint64_t seed)
     : m_window(window), m_expected(expected), m_random(seed) {}
 
 Action RandomUser::act() {
@@ -198,7 +198,7 @@ Action RandomUser::getFeatureSize() {
 }
 
 Action RandomUser::switchTab() {
-    const int tab = below(m_random, CVelkCalcDlg::pageCount);
+    const int tab = below(m_random, app::MainWindow::pageCount);
     driver().clickTab(platform::TabControl(m_window.control(templates::window::TabControl)), tab);
     m_expected.selectTab(tab);
     return {"click tab " + std::to_string(tab)};
@@ -273,7 +273,7 @@ int RandomUser::pageOf(platform::Control control) const {
 }
 
 std::string RandomUser::nameOf(platform::Control control) const {
-    for (int page = 0; page < CVelkCalcDlg::pageCount; ++page) {
+    for (int page = 0; page < app::MainWindow::pageCount; ++page) {
         const std::string name = behaviour::nameOf(m_window.page(page), control);
         if (name == "dialog")
             return "page " + std::to_string(page);

@@ -9,7 +9,9 @@
 #include "RandomChoice.h"
 #include "platform/ComboBox.h"
 
-class CVelkCalcDlg;
+namespace app {
+class MainWindow;
+}
 
 namespace random_use {
 
@@ -29,7 +31,7 @@ struct Action {
 // keyboard, on whatever page is shown; tells the expected window what each should do.
 class RandomUser {
 public:
-    RandomUser(CVelkCalcDlg& window, ExpectedWindow& expected, std::uint64_t seed);
+    RandomUser(app::MainWindow& window, ExpectedWindow& expected, std::uint64_t seed);
 
     Action act();
 
@@ -73,7 +75,7 @@ private:
     int pageOf(platform::Control control) const;
     std::string nameOf(platform::Control control) const;
 
-    CVelkCalcDlg& m_window;
+    app::MainWindow& m_window;
     ExpectedWindow& m_expected;
     Random m_random;
 };

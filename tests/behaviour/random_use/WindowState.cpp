@@ -4,7 +4,7 @@
 
 #include "DialogControls.h"
 #include "Driver.h"
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 #include "resources/templates/Templates.h"
 
 namespace random_use {
@@ -28,11 +28,11 @@ model::QuantityBox BoxState::toModel() const {
     return model::QuantityBox::shown(items, selection, text);
 }
 
-WindowState readWindow(CVelkCalcDlg& window) {
+WindowState readWindow(app::MainWindow& window) {
     behaviour::Driver& driver = behaviour::driver();
     const platform::TabControl tabs(window.control(templates::window::TabControl));
     WindowState state{driver.isShown(window.window()), tabs.currentIndex(), {}, {}};
-    for (int index = 0; index < CVelkCalcDlg::pageCount; ++index)
+    for (int index = 0; index < app::MainWindow::pageCount; ++index)
         state.shownPages += onOff(driver.isShown(window.page(index).window()));
     for (int index = 0; index < CalculatorPageCount; ++index) {
         const PageDescription& description = describe(index);

@@ -7,7 +7,9 @@
 #include "CalculatorPages.h"
 #include "pages/model/QuantityBox.h"
 
-class CVelkCalcDlg;
+namespace app {
+class MainWindow;
+}
 
 namespace random_use {
 
@@ -39,7 +41,7 @@ struct WindowState {
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-WindowState readWindow(CVelkCalcDlg& window);
+WindowState readWindow(app::MainWindow& window);
 
 // One line per difference; empty when the two are equal.
 std::vector<std::string> differences(const WindowState& expected, const WindowState& actual);

@@ -14,7 +14,7 @@
 #include "ResultCheck.h"
 #include "WindowState.h"
 #include "WindowThreadDialog.h"
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 #include "pages/model/DistanceEquation.h"
 #include "pages/model/IfovEquation.h"
 
@@ -44,7 +44,7 @@ void append(Lines& lines, const Lines& more) {
 }
 
 // Read where the windows live: hundreds of reads, each a message to the window's thread.
-WindowState shownWindow(CVelkCalcDlg& window) {
+WindowState shownWindow(app::MainWindow& window) {
     WindowState state;
     behaviour::driver().inWindowThread([&] { state = readWindow(window); });
     return state;
@@ -93,7 +93,7 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
     const std::uint64_t seed = fromEnvironment("VELKCALC_RANDOM_USE_SEED", defaultSeed);
     behaviour::Driver& driver = behaviour::driver();
 
-    behaviour::WindowThreadDialog<CVelkCalcDlg> window;
+    behaviour::WindowThreadDialog<app::MainWindow> window;
     ASSERT_TRUE(driver.show(*window));
     WindowState shown = shownWindow(*window);
     ExpectedWindow expected(shown);

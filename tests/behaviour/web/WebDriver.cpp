@@ -57,7 +57,7 @@ val shownMessage() {
 }
 
 std::uintptr_t eventsHandleOf(platform::Dialog& dialog) {
-    return static_cast<platform::DialogElements&>(dialog.host()).eventsHandle();
+    return platform::nativeOf(dialog.window()).host->eventsHandle();
 }
 
 // A combo box's listbox, as assistive tools find it: the one its field controls.
@@ -184,10 +184,7 @@ bool WebDriver::waitForEnd(platform::Dialog& dialog) {
 bool WebDriver::show(platform::Dialog& dialog) {
     m_runs[&dialog].reset();
     // Shown as a modal run shows it, without waiting for its end: the test's own code runs on.
-    platform::DialogHost& host = dialog.host();
-    if (!host.created())
-        host.createWindow(platform::Control());
-    host.showCentred();
+    dialog.showCentred();
     const val frame = frameOf(dialog.window());
     for (int round = 0; round < patience; ++round) {
         if (frame.call<bool>("contains", document()["activeElement"]))

@@ -13,11 +13,11 @@ namespace platform {
 
 // The widget of a dialog: it builds the template's controls and hands the dialog its hooks'
 // events.
-class DialogWidget : public QWidget, public DialogHost {
+class DialogWindow : public QWidget, public DialogHost {
     Q_OBJECT
 
 public:
-    explicit DialogWidget(Dialog& dialog);
+    DialogWindow(DialogHooks& hooks, const DialogTemplate& dialogTemplate);
 
     void createWindow(Control parent) override;
     bool created() const override { return m_created; }
@@ -45,7 +45,7 @@ public:
     qt::LayeredWindow& layered() { return m_layered; }
 
     // The host of the dialog that owns `widget`, if any.
-    static DialogWidget* owning(QWidget* widget);
+    static DialogWindow* owning(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

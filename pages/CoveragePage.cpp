@@ -1,4 +1,4 @@
-#include "pages/TriAngle.h"
+#include "pages/CoveragePage.h"
 
 #include "pages/model/CoverageEquation.h"
 #include "resources/templates/Templates.h"
@@ -6,12 +6,16 @@
 namespace ids = templates::coverage;
 namespace equation = model::coverage;
 
-TriAngle::TriAngle()
-    : pages::CalculatorPage(
+namespace pages {
+
+CoveragePage::CoveragePage()
+    : CalculatorPage(
           templates::coveragePage(),
-          {.startBoxes = pages::boxList(equation::startBoxes()),
-           .solve = &pages::solveWith<equation::QuantityCount, &equation::calculate>,
+          {.startBoxes = boxList(equation::startBoxes()),
+           .solve = &solveWith<equation::QuantityCount, &equation::calculate>,
            .boxIds = {ids::FovBox, ids::TargetDistanceBox, ids::MaxSizeBox},
            .fontSourceId = ids::FovBox,
            .pageFontIds = {ids::FovBox, ids::TargetDistanceBox, ids::MaxSizeBox, ids::Calculate},
            .writeBackAfterMessage = true}) {}
+
+} // namespace pages

@@ -1,4 +1,4 @@
-#include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/ComboBox.h"
 
 #include <QLineEdit>
 

@@ -15,19 +15,21 @@
 
 #include <array>
 
+#include "app/AboutPage.h"
 #include "app/BodyDrag.h"
-#include "app/CAboutDlg.h"
-#include "app/CButtonST.h"
-#include "pages/DlgDistance.h"
-#include "pages/DlgIFOV.h"
-#include "pages/TriAngle.h"
+#include "app/CloseButton.h"
+#include "pages/CoveragePage.h"
+#include "pages/DistancePage.h"
+#include "pages/IfovPage.h"
 #include "platform/Dialog.h"
 #include "platform/Icon.h"
 #include "platform/TabControl.h"
 
-class CVelkCalcDlg : public platform::Dialog {
+namespace app {
+
+class MainWindow : public platform::Dialog {
 public:
-    CVelkCalcDlg();
+    MainWindow();
 
     static constexpr int pageCount = 4;
 
@@ -52,12 +54,14 @@ private:
     void placePage(int index);
 
     platform::Icon m_appIcon;
-    DlgDistance m_distancePage;
-    DlgIFOV m_ifovPage;
-    TriAngle m_coveragePage;
-    CAboutDlg m_aboutPage;
+    pages::DistancePage m_distancePage;
+    pages::IfovPage m_ifovPage;
+    pages::CoveragePage m_coveragePage;
+    AboutPage m_aboutPage;
     platform::TabControl m_tabControl;
     std::array<platform::Dialog*, pageCount> m_pages{};
-    CButtonST m_closeButton;
+    CloseButton m_closeButton;
     BodyDrag m_drag{*this};
 };
+
+} // namespace app

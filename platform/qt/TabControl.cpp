@@ -1,4 +1,4 @@
-#include "platform/qt/TabControlWidget.h"
+#include "platform/qt/TabControl.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>

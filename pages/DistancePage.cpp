@@ -1,4 +1,4 @@
-#include "pages/DlgDistance.h"
+#include "pages/DistancePage.h"
 
 #include "pages/model/DistanceEquation.h"
 #include "resources/templates/Templates.h"
@@ -6,11 +6,13 @@
 namespace ids = templates::distance;
 namespace equation = model::distance;
 
-DlgDistance::DlgDistance()
-    : pages::CalculatorPage(
+namespace pages {
+
+DistancePage::DistancePage()
+    : CalculatorPage(
           templates::distancePage(),
-          {.startBoxes = pages::boxList(equation::startBoxes()),
-           .solve = &pages::solveWith<equation::QuantityCount, &equation::calculate>,
+          {.startBoxes = boxList(equation::startBoxes()),
+           .solve = &solveWith<equation::QuantityCount, &equation::calculate>,
            .boxIds = {ids::FeatureSizeBox, ids::FocalLengthBox, ids::PixelPitchBox, ids::PixelsBox,
                       ids::DistanceBox},
            .fontSourceId = ids::PixelPitchBox,
@@ -19,22 +21,24 @@ DlgDistance::DlgDistance()
                            ids::DenominatorTimes, ids::EqualsSign, ids::Calculate},
            .writeBackAfterMessage = false}) {}
 
-void DlgDistance::onCommand(int controlId) {
+void DistancePage::onCommand(int controlId) {
     if (controlId == ids::GetFeatureSize)
         getFeatureSize();
     else
-        pages::CalculatorPage::onCommand(controlId);
+        CalculatorPage::onCommand(controlId);
 }
 
-void DlgDistance::doDataExchange(platform::DataExchange& exchange) {
+void DistancePage::doDataExchange(DataExchange& exchange) {
     exchange.text(ids::LengthField, m_length);
     exchange.text(ids::WidthField, m_width);
 }
 
-void DlgDistance::getFeatureSize() {
+void DistancePage::getFeatureSize() {
     // A refused length or width keeps its text, and the box keeps its own.
-    if (!updateData(platform::DataExchange::Direction::Read))
+    if (!updateData(DataExchange::Direction::Read))
         return;
     writeResult(equation::FeatureSize, equation::featureSize(m_length, m_width));
-    updateData(platform::DataExchange::Direction::Write);
+    updateData(DataExchange::Direction::Write);
 }
+
+} // namespace pages

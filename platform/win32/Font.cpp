@@ -1,7 +1,7 @@
 #include "platform/Font.h"
 
 #include "platform/FontSizes.h"
-#include "platform/win32/Fonts.h"
+#include "platform/win32/Font.h"
 #include "platform/win32/Native.h"
 
 namespace platform {

@@ -2,8 +2,12 @@
 
 #include "pages/CalculatorPage.h"
 
+namespace pages {
+
 // The coverage size page: tan(FOV ÷ 2) × target distance × 2 = max size in FOV.
-class TriAngle : public pages::CalculatorPage {
+class CoveragePage : public CalculatorPage {
 public:
-    TriAngle();
+    CoveragePage();
 };
+
+} // namespace pages

@@ -1,4 +1,4 @@
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Font.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -2,19 +2,23 @@
 
 #include "pages/CalculatorPage.h"
 
+namespace pages {
+
 // The detection distance page: D = H × f ÷ (p × n), and a target's feature size from its
 // length and width.
-class DlgDistance : public pages::CalculatorPage {
+class DistancePage : public CalculatorPage {
 public:
-    DlgDistance();
+    DistancePage();
 
     void getFeatureSize();
 
 protected:
     void onCommand(int controlId) override;
-    void doDataExchange(platform::DataExchange& exchange) override;
+    void doDataExchange(DataExchange& exchange) override;
 
 private:
     double m_length = 1.65;
     double m_width = 1.65;
 };
+
+} // namespace pages

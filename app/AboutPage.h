@@ -2,13 +2,17 @@
 
 #include "platform/Dialog.h"
 
+namespace app {
+
 // The About page: the application icon, the product line and the maker's notice on white.
-class CAboutDlg : public platform::Dialog {
+class AboutPage : public platform::Dialog {
 public:
-    CAboutDlg();
+    AboutPage();
 
 protected:
     bool onInitDialog() override;
     bool preTranslateKeyDown(platform::Key key) override;
     bool onPaint(platform::Painter& painter) override;
 };
+
+} // namespace app

@@ -1,4 +1,4 @@
-#include "pages/DlgIFOV.h"
+#include "pages/IfovPage.h"
 
 #include "pages/model/IfovEquation.h"
 #include "resources/templates/Templates.h"
@@ -6,11 +6,13 @@
 namespace ids = templates::ifov;
 namespace equation = model::ifov;
 
-DlgIFOV::DlgIFOV()
-    : pages::CalculatorPage(
+namespace pages {
+
+IfovPage::IfovPage()
+    : CalculatorPage(
           templates::ifovPage(),
-          {.startBoxes = pages::boxList(equation::startBoxes()),
-           .solve = &pages::solveWith<equation::QuantityCount, &equation::calculate>,
+          {.startBoxes = boxList(equation::startBoxes()),
+           .solve = &solveWith<equation::QuantityCount, &equation::calculate>,
            .boxIds = {ids::PixelPitchBox, ids::FocalLengthBox, ids::FirstIfovBox,
                       ids::SecondIfovBox, ids::PixelsBox, ids::FovBox},
            .fontSourceId = ids::FocalLengthBox,
@@ -21,6 +23,8 @@ DlgIFOV::DlgIFOV()
            .writeBackAfterMessage = true}),
       m_milliradiansPerDegree(equation::milliradiansPerDegree) {}
 
-void DlgIFOV::doDataExchange(platform::DataExchange& exchange) {
+void IfovPage::doDataExchange(DataExchange& exchange) {
     exchange.text(ids::ConstantField, m_milliradiansPerDegree);
 }
+
+} // namespace pages

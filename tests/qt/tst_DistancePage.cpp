@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PageFixture.h"
-#include "pages/DlgDistance.h"
+#include "pages/DistancePage.h"
 
 // What the distance page shows through Qt alone: its fonts and what assistive tools read.
 // Its behaviour is in the binding-independent cases under behaviour/.
@@ -11,13 +11,13 @@ class DistancePageTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PageFixture<DlgDistance>> m_fixture;
+    std::unique_ptr<PageFixture<pages::DistancePage>> m_fixture;
 
     QWidget& widget(const char* name) { return m_fixture->widget(name); }
 
 private Q_SLOTS:
     void init() {
-        m_fixture = std::make_unique<PageFixture<DlgDistance>>();
+        m_fixture = std::make_unique<PageFixture<pages::DistancePage>>();
         QVERIFY(m_fixture->ready());
     }
 
@@ -58,4 +58,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(DistancePageTest)
-#include "tst_DlgDistance.moc"
+#include "tst_DistancePage.moc"

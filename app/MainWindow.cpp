@@ -1,9 +1,11 @@
-#include "app/CVelkCalcDlg.h"
+#include "app/MainWindow.h"
 
 #include "app/WindowFrame.h"
 #include "resources/templates/Templates.h"
 
 namespace ids = templates::window;
+
+namespace app {
 
 namespace {
 
@@ -18,16 +20,16 @@ platform::Rect pageArea(const platform::TabControl& tabControl) {
 
 } // namespace
 
-CVelkCalcDlg::CVelkCalcDlg()
+MainWindow::MainWindow()
     : platform::Dialog(templates::mainWindow()),
       m_appIcon(platform::IconId::Application), m_pages{&m_distancePage, &m_ifovPage,
                                                         &m_coveragePage, &m_aboutPage} {}
 
-void CVelkCalcDlg::onCreate() {
+void MainWindow::onCreate() {
     setColourKey(frame::colourKey);
 }
 
-bool CVelkCalcDlg::onInitDialog() {
+bool MainWindow::onInitDialog() {
     platform::Dialog::onInitDialog();
     window().setIcon(m_appIcon);
     m_tabControl = platform::TabControl(control(ids::TabControl));
@@ -43,7 +45,7 @@ bool CVelkCalcDlg::onInitDialog() {
     return false;
 }
 
-void CVelkCalcDlg::insertTabsAndPages() {
+void MainWindow::insertTabsAndPages() {
     const char* const tabs[pageCount] = {"Distance", "IFOV and FOV", "Triangular Theorem", "About"};
     for (int i = 0; i < pageCount; ++i)
         m_tabControl.insertItem(i, tabs[i]);
@@ -51,30 +53,30 @@ void CVelkCalcDlg::insertTabsAndPages() {
         page->create(m_tabControl);
 }
 
-void CVelkCalcDlg::setUpCloseButton() {
+void MainWindow::setUpCloseButton() {
     m_closeButton.setIcon(platform::IconId::Close);
     m_closeButton.setTooltipText("Close");
 }
 
-void CVelkCalcDlg::placePage(int index) {
+void MainWindow::placePage(int index) {
     page(index).window().placeAndShow(pageArea(m_tabControl));
 }
 
-void CVelkCalcDlg::onTabSelectionChanging(int) {
+void MainWindow::onTabSelectionChanging(int) {
     page(m_tabControl.currentIndex()).window().hide();
 }
 
-void CVelkCalcDlg::onTabSelectionChanged(int) {
+void MainWindow::onTabSelectionChanged(int) {
     const int index = m_tabControl.currentIndex();
     placePage(index);
     page(index).takeFocus();
 }
 
-bool CVelkCalcDlg::preTranslateKeyDown(platform::Key key) {
+bool MainWindow::preTranslateKeyDown(platform::Key key) {
     return platform::isEnterOrEscape(key);
 }
 
-bool CVelkCalcDlg::onPaint(platform::Painter& painter) {
+bool MainWindow::onPaint(platform::Painter& painter) {
     const platform::Size size = window().clientRect().size();
     if (isMinimised())
         frame::paintMinimised(painter, size, m_appIcon);
@@ -83,14 +85,16 @@ bool CVelkCalcDlg::onPaint(platform::Painter& painter) {
     return true;
 }
 
-void CVelkCalcDlg::onLeftButtonDown(platform::PointerPosition position) {
+void MainWindow::onLeftButtonDown(platform::PointerPosition position) {
     m_drag.press(position);
 }
 
-void CVelkCalcDlg::onPointerMove(platform::PointerPosition position, bool leftButtonHeld) {
+void MainWindow::onPointerMove(platform::PointerPosition position, bool leftButtonHeld) {
     m_drag.move(position, leftButtonHeld);
 }
 
-void CVelkCalcDlg::onLeftButtonUp(platform::PointerPosition) {
+void MainWindow::onLeftButtonUp(platform::PointerPosition) {
     m_drag.release();
 }
+
+} // namespace app

@@ -1,21 +1,25 @@
-#include "app/CAboutDlg.h"
+#include "app/AboutPage.h"
 
 #include "platform/PagePainting.h"
 #include "resources/templates/Templates.h"
 
-CAboutDlg::CAboutDlg() : platform::Dialog(templates::aboutPage()) {}
+namespace app {
 
-bool CAboutDlg::onInitDialog() {
+AboutPage::AboutPage() : platform::Dialog(templates::aboutPage()) {}
+
+bool AboutPage::onInitDialog() {
     const bool focusFirst = platform::Dialog::onInitDialog();
     colourControlsBlackOnWhite();
     return focusFirst;
 }
 
-bool CAboutDlg::preTranslateKeyDown(platform::Key key) {
+bool AboutPage::preTranslateKeyDown(platform::Key key) {
     return platform::isEnterOrEscape(key);
 }
 
-bool CAboutDlg::onPaint(platform::Painter& painter) {
+bool AboutPage::onPaint(platform::Painter& painter) {
     platform::paintWhitePage(*this, painter);
     return true;
 }
+
+} // namespace app

@@ -1,4 +1,4 @@
-#include "platform/qt/DialogWidget.h"
+#include "platform/qt/DialogWindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -14,14 +14,14 @@
 
 #include "platform/CreationOrder.h"
 #include "platform/Painter.h"
-#include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/ComboBox.h"
 #include "platform/qt/DialogUnits.h"
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Font.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Native.h"
 #include "platform/qt/NativePainter.h"
 #include "platform/qt/PageColours.h"
-#include "platform/qt/TabControlWidget.h"
+#include "platform/qt/TabControl.h"
 
 namespace platform {
 
@@ -56,20 +56,21 @@ PointerPosition positionOf(const QMouseEvent& event) {
 
 } // namespace
 
-DialogWidget::DialogWidget(Dialog& dialog) : DialogHost(dialog) {
+DialogWindow::DialogWindow(DialogHooks& hooks, const DialogTemplate& dialogTemplate)
+    : DialogHost(hooks, dialogTemplate) {
     installFontSubstitutions();
     // A move without the button must reach the dialog too: it ends a drag whose release was lost.
     setMouseTracking(true);
 }
 
-DialogWidget* DialogWidget::owning(QWidget* widget) {
+DialogWindow* DialogWindow::owning(QWidget* widget) {
     for (; widget; widget = widget->parentWidget())
-        if (auto* host = qobject_cast<DialogWidget*>(widget))
+        if (auto* host = qobject_cast<DialogWindow*>(widget))
             return host;
     return nullptr;
 }
 
-void DialogWidget::createWindow(Control parentControl) {
+void DialogWindow::createWindow(Control parentControl) {
     m_created = true;
     QWidget* parent = widgetOf(parentControl);
     const DialogTemplate& dialogTemplate = this->dialogTemplate();
@@ -77,7 +78,7 @@ void DialogWidget::createWindow(Control parentControl) {
     // A child dialog waits, hidden, until its owner shows it.
     if (parent)
         hide();
-    onCreate();
+    hooks().onCreate();
     const QFont font = templateFont(dialogTemplate.font);
     setFont(font);
     const DialogUnits units(font);
@@ -115,17 +116,18 @@ void DialogWidget::createWindow(Control parentControl) {
         caption->setBuddy(m_controls.at(buddyId));
 
     watchKeysOf(this);
-    if (onInitDialog())
-        dialog().takeFocus();
+    if (hooks().onInitDialog())
+        takeFocus();
 }
 
-QWidget* DialogWidget::makeControl(const ControlTemplate& control) {
+QWidget* DialogWindow::makeControl(const ControlTemplate& control) {
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, id = control.id] { onCommand(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id = control.id] { hooks().onCommand(id); });
         return button;
     }
     case ControlKind::ComboBox:
@@ -152,22 +154,22 @@ QWidget* DialogWidget::makeControl(const ControlTemplate& control) {
         auto* tabs = new TabControlWidget(this);
         const int id = control.id;
         connect(tabs, &TabControlWidget::selectionChanging, this,
-                [this, id] { onTabSelectionChanging(id); });
+                [this, id] { hooks().onTabSelectionChanging(id); });
         connect(tabs, &TabControlWidget::selectionChanged, this,
-                [this, id] { onTabSelectionChanged(id); });
+                [this, id] { hooks().onTabSelectionChanged(id); });
         return tabs;
     }
     }
     return nullptr;
 }
 
-void DialogWidget::showCentred() {
+void DialogWindow::showCentred() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     move(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
     show();
 }
 
-int DialogWidget::waitForEnd() {
+int DialogWindow::waitForEnd() {
     QEventLoop run;
     m_modalRun = &run;
     const int result = run.exec(QEventLoop::DialogExec);
@@ -175,106 +177,103 @@ int DialogWidget::waitForEnd() {
     return result;
 }
 
-void DialogWidget::endModal(int result) {
+void DialogWindow::endModal(int result) {
     hide();
     if (m_modalRun)
         m_modalRun->exit(result);
 }
 
-Control DialogWidget::control(int id) const {
+Control DialogWindow::control(int id) const {
     const auto found = m_controls.find(id);
     return controlOf(found == m_controls.end() ? nullptr : found->second);
 }
 
-Control DialogWidget::windowControl() const {
-    return controlOf(const_cast<DialogWidget*>(this));
+Control DialogWindow::windowControl() const {
+    return controlOf(const_cast<DialogWindow*>(this));
 }
 
 // Tab focus, so that a line edit's text comes selected.
-void DialogWidget::focusAsByTab(Control control) {
+void DialogWindow::focusAsByTab(Control control) {
     widgetOf(control)->setFocus(Qt::TabFocusReason);
 }
 
-void DialogWidget::focusWindow() {
+void DialogWindow::focusWindow() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void DialogWidget::setColourKey(Colour key) {
+void DialogWindow::setColourKey(Colour key) {
     m_layered.setColourKey(QColor(key.red, key.green, key.blue));
 }
 
-void DialogWidget::setRoundRectRegion(Rect rect, Size ellipse) {
+void DialogWindow::setRoundRectRegion(Rect rect, Size ellipse) {
     m_layered.setRoundRectRegion(QRect(rect.left, rect.top, rect.width, rect.height),
                                  QSize(ellipse.width, ellipse.height));
 }
 
-void DialogWidget::colourControlsBlackOnWhite() {
+void DialogWindow::colourControlsBlackOnWhite() {
     colourPageControls(*this);
 }
 
-bool DialogWidget::startSystemMove() {
+bool DialogWindow::startSystemMove() {
     // Where a program may not place its own window, the compositor moves it interactively.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return false;
     return windowHandle()->startSystemMove();
 }
 
-void DialogWidget::moveWindow(Rect screenRect) {
+void DialogWindow::moveWindow(Rect screenRect) {
     move(screenRect.left, screenRect.top);
 }
 
-QWidget& widgetOf(const Dialog& dialog) {
-    return static_cast<DialogWidget&>(dialog.host());
-}
-
-std::unique_ptr<DialogHost> makeDialogHost(Dialog& dialog) {
-    return std::make_unique<DialogWidget>(dialog);
+std::unique_ptr<DialogHost> makeDialogHost(DialogHooks& hooks,
+                                           const DialogTemplate& dialogTemplate) {
+    return std::make_unique<DialogWindow>(hooks, dialogTemplate);
 }
 
 int waitForEnd(DialogHost& host) {
-    return static_cast<DialogWidget&>(host).waitForEnd();
+    return static_cast<DialogWindow&>(host).waitForEnd();
 }
 
-bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        preTranslateKeyDown(keyOf(static_cast<QKeyEvent&>(*event))))
+        hooks().preTranslateKeyDown(keyOf(static_cast<QKeyEvent&>(*event))))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void DialogWidget::watchKeysOf(QWidget* widget) {
+void DialogWindow::watchKeysOf(QWidget* widget) {
     widget->installEventFilter(this);
     for (QWidget* child : widget->findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
-void DialogWidget::closeEvent(QCloseEvent* event) {
+void DialogWindow::closeEvent(QCloseEvent* event) {
     // Closing is the Cancel command's business: it decides what happens to the window.
     event->ignore();
-    onCancel();
+    hooks().onCancel();
 }
 
-void DialogWidget::paintEvent(QPaintEvent*) {
+void DialogWindow::paintEvent(QPaintEvent*) {
     QPainter qPainter(this);
     NativePainter native{qPainter, &m_layered};
     m_layered.beginPaint(qPainter);
     Painter painter(native);
-    onPaint(painter);
+    hooks().onPaint(painter);
     m_layered.endPaint(qPainter);
 }
 
-void DialogWidget::mousePressEvent(QMouseEvent* event) {
+void DialogWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        onLeftButtonDown(positionOf(*event));
+        hooks().onLeftButtonDown(positionOf(*event));
 }
 
-void DialogWidget::mouseMoveEvent(QMouseEvent* event) {
-    onPointerMove(positionOf(*event), event->buttons().testFlag(Qt::LeftButton));
+void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
+    hooks().onPointerMove(positionOf(*event), event->buttons().testFlag(Qt::LeftButton));
 }
 
-void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
+void DialogWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        onLeftButtonUp(positionOf(*event));
+        hooks().onLeftButtonUp(positionOf(*event));
 }
 
 } // namespace platform

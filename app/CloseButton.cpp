@@ -1,6 +1,8 @@
-#include "app/CButtonST.h"
+#include "app/CloseButton.h"
 
 #include "platform/Painter.h"
+
+namespace app {
 
 namespace {
 
@@ -20,16 +22,16 @@ void drawEdge(platform::Painter& painter, const platform::Rect& rect, Edge edge)
 
 } // namespace
 
-void CButtonST::setIcon(platform::IconId icon) {
+void CloseButton::setIcon(platform::IconId icon) {
     m_icon = platform::Icon(icon);
     redraw();
 }
 
-void CButtonST::setTooltipText(std::string_view text) {
+void CloseButton::setTooltipText(std::string_view text) {
     setToolTip(text);
 }
 
-void CButtonST::draw(platform::Painter& painter, const State& state) {
+void CloseButton::draw(platform::Painter& painter, const State& state) {
     int shift = 0;
     if (state.pressed) {
         drawEdge(painter, state.rect, Edge::Sunken);
@@ -42,22 +44,24 @@ void CButtonST::draw(platform::Painter& painter, const State& state) {
                               state.rect.top + (state.rect.height - icon.height) / 2 + shift});
 }
 
-void CButtonST::onPointerEnter(bool leftButtonHeld) {
+void CloseButton::onPointerEnter(bool leftButtonHeld) {
     // Entering with the left button held is someone else's drag passing by.
     setHovered(!leftButtonHeld);
 }
 
-void CButtonST::onPointerLeave() {
+void CloseButton::onPointerLeave() {
     setHovered(false);
 }
 
-void CButtonST::onFocusLost() {
+void CloseButton::onFocusLost() {
     setHovered(false);
 }
 
-void CButtonST::setHovered(bool hovered) {
+void CloseButton::setHovered(bool hovered) {
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
     redraw();
 }
+
+} // namespace app

@@ -1,11 +1,10 @@
-#include "platform/DataExchange.h"
+#include "pages/DataExchange.h"
 
 #include "numbers/LeadingNumber.h"
 #include "numbers/NumberFormat.h"
-#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
-namespace platform {
+namespace pages {
 
 namespace {
 
@@ -13,19 +12,20 @@ constexpr int significantDigits = 15;
 
 } // namespace
 
-void refuseWithoutNumber(Dialog& dialog, Control field) {
-    messageBox(dialog, "Please enter a number.", programName(), MessageIcon::Warning);
+void refuseWithoutNumber(platform::Dialog& dialog, platform::Control field) {
+    platform::messageBox(dialog, "Please enter a number.", platform::programName(),
+                         platform::MessageIcon::Warning);
     field.setFocus();
     field.selectAll();
 }
 
-DataExchange::DataExchange(Dialog& dialog, Direction direction)
+DataExchange::DataExchange(platform::Dialog& dialog, Direction direction)
     : m_dialog(dialog), m_direction(direction) {}
 
 void DataExchange::text(int controlId, double& value) {
     if (m_failed)
         return;
-    Control field = m_dialog.control(controlId);
+    platform::Control field = m_dialog.control(controlId);
     if (m_direction == Direction::Write) {
         field.setText(numbers::formatSignificant(value, significantDigits));
         return;
@@ -39,4 +39,4 @@ void DataExchange::text(int controlId, double& value) {
     refuseWithoutNumber(m_dialog, field);
 }
 
-} // namespace platform
+} // namespace pages
