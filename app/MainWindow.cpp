@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/WindowFrame.h"
+#include "platform/PageAddress.h"
 #include "resources/templates/Templates.h"
 
 namespace ids = templates::window;
@@ -23,7 +24,7 @@ platform::Rect pageArea(const platform::TabControl& tabControl) {
 MainWindow::MainWindow()
     : platform::Dialog(templates::mainWindow()),
       m_appIcon(platform::IconId::Application), m_pages{&m_distancePage, &m_ifovPage,
-                                                        &m_coveragePage, &m_aboutPage} {}
+                                                        &m_coveragePage, &m_cameraPage, &m_aboutPage} {}
 
 void MainWindow::onCreate() {
     setColourKey(frame::colourKey);
@@ -36,8 +37,10 @@ bool MainWindow::onInitDialog() {
     m_closeButton.subclass(*this, ids::CloseButton);
 
     insertTabsAndPages();
-    placePage(0);
-    m_pages[0]->takeFocus();
+    const int first = firstPage();
+    m_tabControl.select(first);
+    placePage(first);
+    m_pages[static_cast<std::size_t>(first)]->takeFocus();
 
     setRoundRectRegion(window().clientRect(), frame::metricsFor(*this).cornerEllipse);
     setUpCloseButton();
@@ -46,7 +49,8 @@ bool MainWindow::onInitDialog() {
 }
 
 void MainWindow::insertTabsAndPages() {
-    const char* const tabs[pageCount] = {"Distance", "IFOV and FOV", "Triangular Theorem", "About"};
+    const char* const tabs[pageCount] = {"Distance", "IFOV and FOV", "Triangular Theorem", "Camera",
+                                         "About"};
     for (int i = 0; i < pageCount; ++i)
         m_tabControl.insertItem(i, tabs[i]);
     for (platform::Dialog* page : m_pages)
@@ -56,6 +60,11 @@ void MainWindow::insertTabsAndPages() {
 void MainWindow::setUpCloseButton() {
     m_closeButton.setIcon(platform::IconId::Close);
     m_closeButton.setTooltipText("Close");
+}
+
+int MainWindow::firstPage() const {
+    constexpr int cameraPage = 3;
+    return pages::CameraPage::holdsInputs(platform::addressFragment()) ? cameraPage : 0;
 }
 
 void MainWindow::placePage(int index) {

@@ -1,12 +1,14 @@
 #pragma once
 
 // The program's one window. Layers, from the bottom up:
-//   pages/model  the equations, quantity boxes and number formatting, free of any toolkit;
+//   numbers/     reading and formatting numbers, free of any toolkit;
+//   pages/model  the equations, quantity boxes and the Camera page's figures, free of any
+//                toolkit;
 //   platform/    the one layer that knows a windowing toolkit: dialogs built from the template
-//                tables in resources/templates, combo boxes, data exchange, the tab control,
-//                fonts, icons, painting, window shape, modal runs; qt/ and win32/ are its two
+//                tables in resources/templates, combo boxes, the tab control, fonts, icons,
+//                painting, window shape, modal runs, the clipboard; qt/, win32/ and web/ are its
 //                bindings, one chosen when the build is configured;
-//   pages/       the three calculator pages, each a dialog over the model;
+//   pages/       the three calculator pages and the Camera page, each a dialog over the model;
 //   app/         this window: a frameless dialog that hosts the calculator pages and the
 //                About page under a tab strip, owns them for its whole life and only hides
 //                and shows them, and is cut to a rounded outline, painted with a double ring
@@ -18,6 +20,7 @@
 #include "app/AboutPage.h"
 #include "app/BodyDrag.h"
 #include "app/CloseButton.h"
+#include "pages/CameraPage.h"
 #include "pages/CoveragePage.h"
 #include "pages/DistancePage.h"
 #include "pages/IfovPage.h"
@@ -31,7 +34,7 @@ class MainWindow : public platform::Dialog {
 public:
     MainWindow();
 
-    static constexpr int pageCount = 4;
+    static constexpr int pageCount = 5;
 
     // In tab order.
     platform::Dialog& page(int index) const { return *m_pages.at(static_cast<std::size_t>(index)); }
@@ -52,11 +55,14 @@ private:
     void setUpCloseButton();
     // Places the page in the tab control's page area and shows it.
     void placePage(int index);
+    // The Camera page when the address holds its inputs, as a link to it does; else the first.
+    int firstPage() const;
 
     platform::Icon m_appIcon;
     pages::DistancePage m_distancePage;
     pages::IfovPage m_ifovPage;
     pages::CoveragePage m_coveragePage;
+    pages::CameraPage m_cameraPage;
     AboutPage m_aboutPage;
     platform::TabControl m_tabControl;
     std::array<platform::Dialog*, pageCount> m_pages{};

@@ -29,9 +29,9 @@ if(NOT VELKCALC_FONTTOOLS_PYTHON)
 endif()
 
 # The glyphs the program's face keeps: ASCII and Latin-1 for what users type into the boxes, and
-# what the texts add: the ellipsis Qt elides with, the arrow, the box-drawing line and the
-# full-width exclamation mark and brackets.
-set(VELKCALC_FACE_CODEPOINTS U+0020-007E,U+00A0-00FF,U+2026,U+2193,U+2500,U+FF01,U+FF08,U+FF09)
+# what the texts add: the dash of a figure that cannot be worked out, the ellipsis Qt elides
+# with, the arrow, the box-drawing line and the full-width exclamation mark and brackets.
+set(VELKCALC_FACE_CODEPOINTS U+0020-007E,U+00A0-00FF,U+2014,U+2026,U+2193,U+2500,U+FF01,U+FF08,U+FF09)
 
 # Writes OUTPUT, as WOFF2 when its name ends so: the glyphs of CODEPOINTS (fontTools' syntax,
 # U+0020-007E,U+00B0) from the source face, named FAMILY.

@@ -35,6 +35,26 @@ velkcalc_site_copy(${web_sources}/warning.svg icons/warning.svg)
 foreach(icon app close calculate)
   velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg icons/${icon}.svg)
 endforeach()
+# The icon as PNGs for the manifest and for iOS's home screen, which take no SVG: plain, and
+# framed on the theme's colour for launchers that mask it and for iOS.
+find_program(VELKCALC_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(VELKCALC_PNGQUANT pngquant REQUIRED)
+function(velkcalc_site_icon target size framed)
+  set(output ${VELKCALC_SITE_DIR}/icons/${target})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/resources/icons/app.svg
+            -DOUTPUT=${output} -DSIZE=${size} -DFRAMED=${framed} -DRSVG=${VELKCALC_RSVG_CONVERT}
+            -DPNGQUANT=${VELKCALC_PNGQUANT}
+            -P ${PROJECT_SOURCE_DIR}/cmake/WebIcons.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/app.svg ${PROJECT_SOURCE_DIR}/cmake/WebIcons.cmake
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    VERBATIM)
+  set(site_files ${site_files} ${output} PARENT_SCOPE)
+endfunction()
+velkcalc_site_icon(app-192.png 192 OFF)
+velkcalc_site_icon(app-512.png 512 OFF)
+velkcalc_site_icon(app-maskable-512.png 512 ON)
+velkcalc_site_icon(apple-touch-icon.png 180 ON)
 velkcalc_site_copy(${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE.Apache-2.0
   fonts/LICENSE.Apache-2.0.txt)
 

@@ -99,6 +99,8 @@ void Dialog::onCommand(int controlId) {
         onCancel();
 }
 
+void Dialog::onTextChanged(int) {}
+
 void Dialog::onTabSelectionChanging(int) {}
 
 void Dialog::onTabSelectionChanged(int) {}

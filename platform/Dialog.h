@@ -75,6 +75,7 @@ protected:
     bool preTranslateKeyDown(Key key) override;
     void onCancel() override;
     void onCommand(int controlId) override;
+    void onTextChanged(int controlId) override;
     void onTabSelectionChanging(int controlId) override;
     void onTabSelectionChanged(int controlId) override;
     bool onPaint(Painter& painter) override;

@@ -23,6 +23,9 @@ public:
     virtual void onCancel() = 0;
     // A push button was clicked.
     virtual void onCommand(int controlId) = 0;
+    // The user changed a combo box's text: typed, pasted, cut, or chose an item of its list.
+    // The box shows the new text by then.
+    virtual void onTextChanged(int controlId) = 0;
     virtual void onTabSelectionChanging(int controlId) = 0;
     virtual void onTabSelectionChanged(int controlId) = 0;
     // Answers false to leave the painting to the platform.

@@ -17,6 +17,9 @@ inline constexpr unsigned border = 1u << 4;
 inline constexpr unsigned group = 1u << 5;
 // A static text cut at its template width; others grow to show their text in the template font.
 inline constexpr unsigned clipText = 1u << 6;
+// A static text the program rewrites as the user works: it wraps within its template size, and
+// assistive tools announce each new text.
+inline constexpr unsigned liveText = 1u << 7;
 } // namespace style
 
 inline bool has(unsigned styles, unsigned flag) {
@@ -36,7 +39,8 @@ struct ControlTemplate {
 
 // A static text that the template font would cut gets wide enough for its text.
 inline bool growsToItsText(const ControlTemplate& control) {
-    return control.kind == ControlKind::Static && !has(control.styles, style::clipText);
+    return control.kind == ControlKind::Static && !has(control.styles, style::clipText) &&
+           !has(control.styles, style::liveText);
 }
 
 // Template widths were chosen for another face, so a one-line caption grows to show all of its

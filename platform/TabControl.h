@@ -17,6 +17,8 @@ public:
     // The first item inserted becomes the selected one, without a notification.
     void insertItem(int index, std::string_view text);
     int currentIndex() const;
+    // Selects the tab, as a program does before the user comes: no notification.
+    void select(int index);
     // In the tab control's client coordinates.
     Rect itemRect(int index) const;
 };

@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2;
+# librsvg2-bin and pngquant draw the icon as PNGs;
 # Lighthouse runs on Node and drives Chromium.
-scripts/install-deps.sh emscripten python3-brotli chromium
+scripts/install-deps.sh emscripten python3-brotli librsvg2-bin pngquant chromium
 cmake --preset web -DVELKCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target velkcalc_site
 

@@ -21,8 +21,9 @@ cd "$(dirname "$0")/.."
 
 rounds=${VELKCALC_BENCH_ROUNDS:-20}
 
-# Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2.
-scripts/install-deps.sh emscripten python3-brotli chromium
+# Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2;
+# librsvg2-bin and pngquant draw the icon as PNGs.
+scripts/install-deps.sh emscripten python3-brotli librsvg2-bin pngquant chromium
 cmake --preset web -DVELKCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target velkcalc_site
 wasm_floor=build/web/wasm-floor

@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # emscripten and googletest's source build the programs; nodejs runs the model's tests;
-# python3-brotli makes the page's face; chromium runs the page's tests; firefox-esr and
-# webkit2gtk-driver (driven through python3-selenium) run the site's smoke check in other engines.
-scripts/install-deps.sh emscripten nodejs googletest python3-brotli chromium \
+# python3-brotli makes the page's face; librsvg2-bin and pngquant draw the icon as PNGs;
+# chromium runs the page's tests; firefox-esr and webkit2gtk-driver (driven through
+# python3-selenium) run the site's smoke check in other engines.
+scripts/install-deps.sh emscripten nodejs googletest python3-brotli librsvg2-bin pngquant chromium \
   firefox-esr webkit2gtk-driver python3-selenium
 # The site's audit runs axe-core and puppeteer-core drives Firefox, both from npm, as locked in
 # tests/behaviour/web/site/package-lock.json.

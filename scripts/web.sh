@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${1:-8000}
 
-# Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2.
-scripts/install-deps.sh emscripten python3-brotli
+# Emscripten builds the program; python3-brotli lets fontTools write the face as WOFF2;
+# librsvg2-bin and pngquant draw the icon as PNGs.
+scripts/install-deps.sh emscripten python3-brotli librsvg2-bin pngquant
 cmake --preset web -DVELKCALC_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web --target velkcalc_site
 

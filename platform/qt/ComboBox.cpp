@@ -17,7 +17,12 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
 
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBoxWidget::dropSelectionKeepingText);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+        dropSelectionKeepingText(typed);
+        Q_EMIT textChangedByUser();
+    });
+    // By the time a choice is reported, the edit field shows the chosen item.
+    connect(this, &QComboBox::activated, this, &ComboBoxWidget::textChangedByUser);
 }
 
 void ComboBoxWidget::insertAt(int index, const QString& text) {

@@ -19,6 +19,10 @@ public:
     // Clears the selection, then sets the text.
     void setTextWithoutSelection(const QString& text);
 
+Q_SIGNALS:
+    // The user typed or chose a new text; the program's own changes are not reported.
+    void textChangedByUser();
+
 private:
     void dropSelectionKeepingText(const QString& typed);
 };

@@ -130,8 +130,12 @@ QWidget* DialogWindow::makeControl(const ControlTemplate& control) {
                 [this, id = control.id] { hooks().onCommand(id); });
         return button;
     }
-    case ControlKind::ComboBox:
-        return new ComboBoxWidget(this);
+    case ControlKind::ComboBox: {
+        auto* box = new ComboBoxWidget(this);
+        connect(box, &ComboBoxWidget::textChangedByUser, this,
+                [this, id = control.id] { hooks().onTextChanged(id); });
+        return box;
+    }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(has(control.styles, style::readOnly));

@@ -38,6 +38,15 @@ void TabControlWidget::insertItem(int index, const QString& text) {
     layoutStrip();
 }
 
+void TabControlWidget::select(int index) {
+    {
+        const QSignalBlocker quiet(m_tabBar);
+        m_tabBar->setCurrentIndex(index);
+    }
+    m_shownIndex = m_tabBar->currentIndex();
+    update();
+}
+
 QRect TabControlWidget::itemRect(int index) const {
     return m_tabBar->tabRect(index).translated(m_tabBar->pos());
 }
@@ -89,6 +98,10 @@ void TabControl::insertItem(int index, std::string_view text) {
 
 int TabControl::currentIndex() const {
     return widget(*this).currentIndex();
+}
+
+void TabControl::select(int index) {
+    widget(*this).select(index);
 }
 
 Rect TabControl::itemRect(int index) const {

@@ -20,6 +20,8 @@ public:
     // The first item inserted becomes the selected one.
     void insertItem(int index, const QString& text);
     int currentIndex() const { return m_shownIndex; }
+    // Without a notification.
+    void select(int index);
     // In this widget's coordinates.
     QRect itemRect(int index) const;
     QTabBar& tabBar() const { return *m_tabBar; }

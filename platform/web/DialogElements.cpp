@@ -122,13 +122,15 @@ Size DialogElements::sizeIn(Layout layout) const {
     return m_window.templatePlace.size();
 }
 
-// A window chooses its layout by the viewport's width; its pages take the window's.
+// A window chooses its layout by the viewport's width and the pointer; its pages take the
+// window's.
 Layout DialogElements::wantedLayout() const {
     if (!dialogTemplate().compact)
         return Layout::Desktop;
     if (m_parent)
         return m_parent->host->layout();
-    return layoutFor(dialogTemplate(), m_window.templatePlace.size(), page::viewportWidth());
+    return layoutFor(dialogTemplate(), m_window.templatePlace.size(), page::viewportWidth(),
+                     page::touchScreen());
 }
 
 // The page reports a window before its pages.
@@ -311,6 +313,10 @@ void DialogElements::pointerUp(int x, int y, int screenX, int screenY) {
 
 void DialogElements::command(int id) {
     hooks().onCommand(id);
+}
+
+void DialogElements::textChanged(int id) {
+    hooks().onTextChanged(id);
 }
 
 void DialogElements::tabChanging(int id) {

@@ -58,6 +58,7 @@ private:
     void pointerMove(int x, int y, int screenX, int screenY, bool buttonHeld) override;
     void pointerUp(int x, int y, int screenX, int screenY) override;
     void command(int id) override;
+    void textChanged(int id) override;
     void tabChanging(int id) override;
     void tabChanged(int id) override;
     void repaint() override;

@@ -11,9 +11,12 @@ std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view n
     return std::nullopt;
 }
 
-Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth) {
+// The desktop layout's targets are sized for a mouse and the window is never shown larger than
+// its template: a finger gets the compact layout's, whatever the screen's size.
+Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth,
+                 bool touchScreen) {
     const bool fits = viewportWidth >= templateSize.width + 2 * windowMargin;
-    return dialogTemplate.compact && !fits ? Layout::Compact : Layout::Desktop;
+    return dialogTemplate.compact && (touchScreen || !fits) ? Layout::Compact : Layout::Desktop;
 }
 
 int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout) {

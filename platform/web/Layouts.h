@@ -16,8 +16,9 @@ inline constexpr int windowMargin = 8;
 std::optional<Rect> compactPlace(const CompactLayout& layout, std::string_view name);
 
 // The layout a top-level window of the template shows at this viewport width: the compact one
-// where the template's own would not fit.
-Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth);
+// where the template's own would not fit, or on a touch screen.
+Layout layoutFor(const DialogTemplate& dialogTemplate, Size templateSize, int viewportWidth,
+                 bool touchScreen);
 
 // The pixel size of a dialog's own font in the layout.
 int dialogFontPixelSize(const DialogTemplate& dialogTemplate, Layout layout);

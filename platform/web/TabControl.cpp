@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/Dialog.h"
 #include "platform/web/Boundary.h"
@@ -36,18 +37,31 @@ struct TabMetrics {
 constexpr TabMetrics desktopTabs{11, 0};
 constexpr TabMetrics compactTabs{11, 44};
 
+// In the compact layout a tab is a fingertip wide, 44 pixels, even at the least scale the page
+// shows the window at, where its text is 12 pixels high.
+int leastWidth(int fontPixelSize, Layout layout) {
+    return layout == Layout::Compact ? (44 * fontPixelSize + 11) / 12 : 0;
+}
+
+int tabWidth(std::string_view text, int fontPixelSize, int textSide, Layout layout) {
+    return std::max(textWidth(text, fontPixelSize) + 2 * (textSide + TabMetrics::border),
+                    leastWidth(fontPixelSize, layout));
+}
+
 // In the compact layout the tabs share the control's width: the space beside each text shrinks
 // until they fit, down to 2 pixels.
 int textSideFor(const NativeControl& tabControl, const TabMetrics& metrics, Layout layout) {
-    if (layout != Layout::Compact || tabControl.tabTexts.empty())
+    if (layout != Layout::Compact)
         return metrics.textSide;
-    const auto count = static_cast<int>(tabControl.tabTexts.size());
-    int texts = 0;
-    for (const std::string& text : tabControl.tabTexts)
-        texts += textWidth(text, tabControl.fontPixelSize);
-    const int room = tabControl.placed.width - 2 * TabMetrics::stripLeft - texts -
-                     count * (2 * TabMetrics::border - TabMetrics::overlap);
-    return std::clamp(room / (2 * count), 2, metrics.textSide);
+    const int room = tabControl.placed.width - 2 * TabMetrics::stripLeft;
+    for (int side = metrics.textSide; side > 2; --side) {
+        int width = TabMetrics::overlap;
+        for (const std::string& text : tabControl.tabTexts)
+            width += tabWidth(text, tabControl.fontPixelSize, side, layout) - TabMetrics::overlap;
+        if (width <= room)
+            return side;
+    }
+    return 2;
 }
 
 // Where the tabs end, below the control's top.
@@ -68,7 +82,7 @@ void layOutTabs(NativeControl& tabControl, Layout layout) {
     tabControl.tabs.clear();
     int left = TabMetrics::stripLeft;
     for (const std::string& text : tabControl.tabTexts) {
-        const int width = textWidth(text, size) + 2 * (textSide + TabMetrics::border);
+        const int width = tabWidth(text, size, textSide, layout);
         tabControl.tabs.push_back({left, TabMetrics::tabTop, width, height});
         left += width - TabMetrics::overlap;
     }
@@ -84,6 +98,12 @@ void TabControl::insertItem(int index, std::string_view text) {
     const int at = index < 0 || index > count ? count : index;
     native.tabTexts.insert(native.tabTexts.begin() + at, std::string(text));
     web::page::insertTab(native.element, at, text);
+    layOutTabs(native, native.host->layout());
+}
+
+void TabControl::select(int index) {
+    NativeControl& native = nativeOf(*this);
+    web::page::selectTab(native.element, index);
     layOutTabs(native, native.host->layout());
 }
 

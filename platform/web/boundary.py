@@ -67,8 +67,9 @@ OPERATIONS = [
     ("makeLater", [("events", "handle")], None),
     ("forgetMakeLater", [("events", "handle")], None),
     ("showCentred", [("window", "element")], None),
-    # The viewport's width in CSS pixels, which decides the layout.
+    # The viewport's width in CSS pixels and whether a finger points, which decide the layout.
     ("viewportWidth", [], "int"),
+    ("touchScreen", [], "bool"),
     # The compact layout's looks on the window and everything in it, or the desktop's.
     ("setCompact", [("window", "element"), ("compact", "bool")], None),
     ("resizeWindow", [("window", "element"), ("width", "int"), ("height", "int")], None),
@@ -101,6 +102,7 @@ OPERATIONS = [
     ("setTextWithoutSelection", [("field", "element"), ("text", "str")], None),
     ("insertTab", [("strip", "element"), ("index", "int"), ("text", "str")], None),
     ("currentTab", [("strip", "element")], "int"),
+    ("selectTab", [("strip", "element"), ("index", "int")], None),
     # Each tab's [left, top, width, height] in the tab control, left to right.
     ("placeTabs", [("strip", "element"), ("rects", "ints")], None),
     # Painting: the surface's device pixels per unit, then one call with the whole paint.
@@ -117,6 +119,10 @@ OPERATIONS = [
     ("buttonState", [("button", "element")], "ints"),
     ("attachTooltip", [("button", "element"), ("text", "str")], None),
     ("raiseMessage", [("text", "str"), ("caption", "str"), ("icon", "MessageIcon")], None),
+    ("copyText", [("text", "str")], None),
+    # The address's fragment without "#", as the address holds it.
+    ("addressFragment", [], "str"),
+    ("replaceAddressFragment", [("fragment", "str")], None),
     ("programEnded", [], None),
 ]
 
@@ -131,6 +137,7 @@ EVENTS = [
     ("DialogEvents", "pointerUp",
      [("x", "int"), ("y", "int"), ("screenX", "int"), ("screenY", "int")], None),
     ("DialogEvents", "command", [("id", "int")], None),
+    ("DialogEvents", "textChanged", [("id", "int")], None),
     ("DialogEvents", "tabChanging", [("id", "int")], None),
     ("DialogEvents", "tabChanged", [("id", "int")], None),
     ("DialogEvents", "repaint", [], None),
@@ -199,8 +206,8 @@ def raw_arguments(argument, kind):
 
 
 def raw_answer(kind):
-    return {None: "void", "int": "int", "double": "double", "str": "char*", "elements": "int*",
-            "ints": "int*"}[kind]
+    return {None: "void", "int": "int", "bool": "int", "double": "double", "str": "char*",
+            "elements": "int*", "ints": "int*"}[kind]
 
 
 def header():
@@ -286,6 +293,8 @@ def operation(name, arguments, answer):
         out.append(f"    return takeText({call});")
     elif answer == "ints":
         out.append(f"    return takeInts({call});")
+    elif answer == "bool":
+        out.append(f"    return {call} != 0;")
     elif answer == "elements":
         out += [f"    const std::vector<int> numbers = takeInts({call});",
                 "    std::vector<Element> elements;",
@@ -374,6 +383,7 @@ def script_operation(name, arguments, answer):
            for _, parameter in raw_parameters(argument, kind)]
     call = f"operations.{name}({', '.join(script_argument(a, k) for a, k in arguments)})"
     answered = {"str": f"answerText({call})", "ints": f"answerInts({call})",
+                "bool": f"({call} ? 1 : 0)",
                 "elements": f"answerInts({call}.map(numberOf))"}.get(answer, call)
     removed = [argument for argument, kind in arguments if kind == "destroyedDialog"]
     if not removed:

@@ -82,6 +82,9 @@ LRESULT DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (handleNotify(*reinterpret_cast<const NMHDR*>(lParam)))
             return 0;
         break;
+    case comboChoiceShown:
+        hooks().onTextChanged(static_cast<int>(wParam));
+        return 0;
     case WM_CLOSE:
         // Alt+F4 and the system menu's Close: the Cancel command decides.
         hooks().onCancel();
@@ -149,6 +152,10 @@ bool DialogWindow::handleCommand(WPARAM wParam, LPARAM lParam) {
         return true;
     case CBN_EDITCHANGE:
         dropSelectionKeepingText(reinterpret_cast<HWND>(lParam));
+        hooks().onTextChanged(id);
+        return true;
+    case CBN_SELCHANGE:
+        PostMessageW(m_window, comboChoiceShown, static_cast<WPARAM>(id), 0);
         return true;
     default:
         return false;

@@ -15,6 +15,10 @@ void TabControl::insertItem(int index, std::string_view text) {
                  reinterpret_cast<LPARAM>(&item));
 }
 
+void TabControl::select(int index) {
+    SendMessageW(hwndOf(*this), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 int TabControl::currentIndex() const {
     return static_cast<int>(SendMessageW(hwndOf(*this), TCM_GETCURSEL, 0, 0));
 }

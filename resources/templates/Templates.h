@@ -51,6 +51,22 @@ enum Id {
 };
 } // namespace coverage
 
+namespace camera {
+// The distance cells run target by target, each in criterion order, and the field-of-view
+// cells horizontal, vertical, diagonal: the page finds a cell by counting from the first.
+enum Id {
+    DetectorFormatBox = 1101,
+    PixelPitchBox = 1102,
+    FocalLengthBox = 1103,
+    PixelsOnTargetBox = 1104,
+    FirstDistanceField = 1110, // human, detection
+    IfovField = 1120,
+    FirstFovField = 1121, // horizontal
+    StatusText = 1130,
+    CopyButton = 1131,
+};
+} // namespace camera
+
 namespace window {
 enum Id {
     CloseButton = 2,
@@ -61,6 +77,7 @@ enum Id {
 const platform::DialogTemplate& distancePage();
 const platform::DialogTemplate& ifovPage();
 const platform::DialogTemplate& coveragePage();
+const platform::DialogTemplate& cameraPage();
 const platform::DialogTemplate& mainWindow();
 const platform::DialogTemplate& aboutPage();
 

@@ -58,9 +58,9 @@ private:
 TEST_F(MainWindow, StartsOnTheDistancePageWithEveryPageInitialised) {
     ASSERT_TRUE(driver().show(window()));
     EXPECT_EQ(driver().tabTexts(tabControl()),
-              (Strings{"Distance", "IFOV and FOV", "Triangular Theorem", "About"}));
+              (Strings{"Distance", "IFOV and FOV", "Triangular Theorem", "Camera", "About"}));
     EXPECT_EQ(tabControl().currentIndex(), 0);
-    EXPECT_EQ(shownPages(), "1000");
+    EXPECT_EQ(shownPages(), "10000");
     EXPECT_EQ(nameOf(page(0), driver().focused()), "calculateButton");
     for (int i = 0; i < app::MainWindow::pageCount; ++i) {
         EXPECT_EQ(driver().parent(page(i).window()), tabControl()) << "page " << i;
@@ -84,7 +84,8 @@ struct Tab {
 };
 
 const auto everyTab = testing::Values(Tab{"Distance", 0}, Tab{"IFOV and FOV", 1},
-                                      Tab{"Triangular Theorem", 2}, Tab{"About", 3});
+                                      Tab{"Triangular Theorem", 2}, Tab{"Camera", 3},
+                                      Tab{"About", 4});
 
 using PageArea = WithRows<MainWindow, Tab>;
 
@@ -145,7 +146,8 @@ TEST_P(TabSwitch, AwayAndBackKeepsWhatThePageShows) {
 INSTANTIATE_TEST_SUITE_P(Rows, TabSwitch,
                          testing::Values(TypedPage{"Distance", 0, "focalLengthBox"},
                                          TypedPage{"IFOV and FOV", 1, "pixelPitchBox"},
-                                         TypedPage{"Triangular Theorem", 2, "targetDistanceBox"}),
+                                         TypedPage{"Triangular Theorem", 2, "targetDistanceBox"},
+                                         TypedPage{"Camera", 3, "pixelPitchBox"}),
                          RowName{});
 
 struct FocusedPage {
@@ -178,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TabFocus,
                          testing::Values(FocusedPage{"Distance", 0, "calculateButton"},
                                          FocusedPage{"IFOV and FOV", 1, "pixelPitchBox"},
                                          FocusedPage{"Triangular Theorem", 2, "fovBox"},
-                                         FocusedPage{"About, a page without tab stops", 3, ""}),
+                                         FocusedPage{"Camera", 3, "detectorFormatBox"},
+                                         FocusedPage{"About, a page without tab stops", 4, ""}),
                          RowName{});
 
 TEST_F(MainWindow, ClickingTheSelectedTabChangesNothing) {
@@ -187,7 +190,7 @@ TEST_F(MainWindow, ClickingTheSelectedTabChangesNothing) {
     const Strings before = contentsOf(0);
     driver().clickTab(tabControl(), 0);
     EXPECT_EQ(tabControl().currentIndex(), 0);
-    EXPECT_EQ(shownPages(), "1000");
+    EXPECT_EQ(shownPages(), "10000");
     EXPECT_EQ(contentsOf(0), before);
 }
 
@@ -213,7 +216,7 @@ TEST_P(EnterAndEscape, CloseNothing) {
                            std::to_string(tabControl().currentIndex()) + " " + shownPages());
         }
     });
-    std::string pages = "0000";
+    std::string pages(app::MainWindow::pageCount, '0');
     pages[static_cast<std::size_t>(row.tab)] = '1';
     const std::string expected = "1 " + std::to_string(row.tab) + " " + pages;
     EXPECT_EQ(seen, (Strings{expected, expected, expected}));
@@ -227,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnterAndEscape,
                                          KeyTarget{"Distance page", 0, ""},
                                          KeyTarget{"IFOV and FOV page", 1, ""},
                                          KeyTarget{"Triangular Theorem page", 2, ""},
-                                         KeyTarget{"About page", 3, ""}),
+                                         KeyTarget{"Camera page", 3, ""},
+                                         KeyTarget{"About page", 4, ""}),
                          RowName{});
 
 struct CloseWay {

@@ -52,8 +52,9 @@ private Q_SLOTS:
 
     void aboutPageShowsIconProductAndNotice() {
         QVERIFY(fixture().show());
-        fixture().clickTab(3);
-        QWidget& page = fixture().page(3);
+        const int aboutTab = app::MainWindow::pageCount - 1;
+        fixture().clickTab(aboutTab);
+        QWidget& page = fixture().page(aboutTab);
         const auto* icon = page.findChild<QLabel*>("appIcon");
         QCOMPARE(icon->pixmap().toImage(), platform::loadIcon("app").pixmap(32).toImage());
         QCOMPARE(page.findChild<QLabel*>("productLine")->text(), QString("VelkCalc v1.7 en"));

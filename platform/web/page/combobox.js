@@ -6,7 +6,9 @@ const combos = new WeakMap();
 export const comboOf = (field) => combos.get(field);
 
 class ComboBox {
-    constructor(container) {
+    // `changed` hears of every text the user gives the box: typed, pasted or chosen.
+    constructor(container, changed) {
+        this.changed = changed;
         this.frame = make('div', 'vc-control vc-combo', container);
         this.field = makeNumberField('vc-combo-field', this.frame);
         this.button = make('button', 'vc-combo-button', this.frame);
@@ -38,6 +40,7 @@ class ComboBox {
         field.addEventListener('input', () => {
             this.selection = -1;
             this.markSelection();
+            this.changed();
         });
         field.addEventListener('keydown', (event) => this.onKeyDown(event));
         field.addEventListener('blur', () => this.close());
@@ -194,10 +197,16 @@ class ComboBox {
         }
     }
 
+    // The chosen text is selected as on the desktop; but a finger's pick leaves the focus where it
+    // was, as taking it would bring up the on-screen keyboard after every pick.
     choose(index) {
         this.close();
         this.setSelection(index);
-        this.field.select();
+        this.changed();
+        if (document.activeElement === this.field)
+            this.field.select();
+        else
+            this.field.setSelectionRange(0, this.field.value.length);
     }
 
     // While the list is open, Enter and Escape are the list's: the dialog does not see them.
@@ -247,11 +256,14 @@ class ComboBox {
             const next = Math.min(this.items.length - 1, Math.max(0, from + step));
             this.setSelection(next);
             this.field.select();
+            this.changed();
         }
     }
 }
 
-export function createComboBox(container) { return new ComboBox(container).field; }
+export function createComboBox(container, changed) {
+    return new ComboBox(container, changed).field;
+}
 
 export function insertItem(field, index, text) { comboOf(field).insertAt(index, text); }
 export const itemCount = (field) => comboOf(field).items.length;

@@ -1,6 +1,6 @@
 // Push buttons, edit fields, static texts and icons placed by the templates, and what every
 // control shares: place, font, text and the window's icon.
-import {make, iconUrl, showIcon, frameOf, fontCss} from './elements.js';
+import {make, iconUrl, showIcon, frameOf, setFontOf} from './elements.js';
 
 // A button's label, and a dialog's title, which no element shows.
 const labels = new WeakMap();
@@ -21,12 +21,18 @@ export function place(element, left, top, width, height) {
         top -= grown - height;
         height = grown;
     }
-    const style = frameOf(element).style;
+    const frame = frameOf(element);
+    const style = frame.style;
     style.left = `${left}px`;
     style.top = `${top}px`;
     // A length of -1 is the page's own: a combo box's closed height follows its font.
     style.width = width >= 0 ? `${width}px` : '';
     style.height = height >= 0 ? `${height}px` : '';
+    // A target on a touch screen grows about its middle from these, to a fingertip.
+    if (frame.classList.contains('vc-button') || frame.classList.contains('vc-combo')) {
+        style.setProperty('--vc-width', style.width);
+        style.setProperty('--vc-height', style.height);
+    }
 }
 
 export function setShown(element, shown) { frameOf(element).hidden = !shown; }
@@ -124,7 +130,7 @@ export function setText(element, value) {
 }
 
 export function setFont(element, pixelSize, weight) {
-    frameOf(element).style.font = fontCss(pixelSize, weight);
+    setFontOf(frameOf(element), pixelSize, weight);
 }
 
 export function setWindowIcon(icon) {

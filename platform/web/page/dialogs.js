@@ -3,7 +3,7 @@
 // placed in their window, and modal runs.
 import {Key, ControlKind, toDialogEvents} from './boundary.js';
 import {make, newId, nextFrame, forgetNextFrame, whenIdle, scaleOf, markControl, frameOf,
-        fontCss, pageRoot} from './elements.js';
+        setFontOf, pageRoot} from './elements.js';
 import {createButton, createEdit, createStatic, createStaticIcon, place} from './controls.js';
 import {createComboBox, comboOf} from './combobox.js';
 import {createTabControl, adoptPage} from './tabcontrol.js';
@@ -42,7 +42,8 @@ function makeControl(container, events, control) {
                                () => toDialogEvents.command(events, {id : control.id}));
         break;
     case ControlKind.comboBox:
-        element = createComboBox(container);
+        element = createComboBox(container,
+                                 () => toDialogEvents.textChanged(events, {id : control.id}));
         break;
     case ControlKind.edit:
         element = createEdit(container, control.readOnly, control.border);
@@ -103,7 +104,7 @@ export function makeDialog(parent, json) {
     container.tabIndex = -1;
     container.style.width = `${description.width}px`;
     container.style.height = `${description.height}px`;
-    container.style.font = fontCss(description.fontSize, description.fontWeight);
+    setFontOf(container, description.fontSize, description.fontWeight);
     const dialog = {tabStops : [], width : description.width, height : description.height,
                     forget : []};
     dialogs.set(container, dialog);

@@ -76,7 +76,15 @@ export function showIcon(image, icon) {
     }
     iconsWaiting.set(image, icon);
 }
-export const fontCss = (pixelSize, weight) => `${weight} ${pixelSize}px ${faceFamily}`;
+
+// The page's face in a size and weight. The face has one weight, which engines embolden each in
+// their own way, or not at all: a bold text is drawn with a stroke around each glyph instead,
+// the same in every engine and no wider than the program measured it.
+const boldStroke = '0.04em';
+export function setFontOf(element, pixelSize, weight) {
+    element.style.font = `${weight} ${pixelSize}px ${faceFamily}`;
+    element.style.setProperty('-webkit-text-stroke-width', weight >= 600 ? boldStroke : '0');
+}
 
 // The control an element and its frame answer for, by the program's token for it.
 const tokens = new WeakMap();

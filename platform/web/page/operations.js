@@ -1,6 +1,8 @@
 // The operations the program asks of the page, gathered from the modules that do them: one of
 // each name the boundary defines (boundary.js), none more.
+import * as address from './address.js';
 import {operationNames} from './boundary.js';
+import * as clipboard from './clipboard.js';
 import * as combobox from './combobox.js';
 import * as controls from './controls.js';
 import * as dialogs from './dialogs.js';
@@ -12,7 +14,7 @@ import * as tabcontrol from './tabcontrol.js';
 import * as windows from './windows.js';
 
 const modules =
-    [ combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol, windows ];
+    [ address, clipboard, combobox, controls, dialogs, elements, messages, ownerdrawn, painting, tabcontrol, windows ];
 
 function gather() {
     const operations = {};

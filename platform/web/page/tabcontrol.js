@@ -37,21 +37,22 @@ export function createTabControl(container, onChanging, onChanged) {
     // The tabs pattern: the arrow keys, Home and End show the tab they reach, and the focus
     // stays on the tabs, as it does after a tap, which must not raise an on-screen keyboard.
     // A mouse click leaves it where the page puts it, as on the desktop.
-    const selectKeepingFocus = (index) => {
+    // Its ring is for the keyboard's keys alone, not for a pointer's press.
+    const selectKeepingFocus = (index, byKeys) => {
         select(index);
-        strip.children[control.current].focus({preventScroll : true});
+        strip.children[control.current].focus({preventScroll : true, focusVisible : byKeys});
     };
     strip.addEventListener('pointerdown', (event) => {
         const tab = event.target.closest('[role="tab"]');
         if (!tab || event.button !== 0)
             return;
         event.preventDefault();
-        tab.focus({preventScroll : true});
+        tab.focus({preventScroll : true, focusVisible : false});
         const index = Array.prototype.indexOf.call(strip.children, tab);
         if (event.pointerType === 'mouse')
             select(index);
         else
-            selectKeepingFocus(index);
+            selectKeepingFocus(index, false);
     });
     strip.addEventListener('keydown', (event) => {
         if (event.altKey || event.ctrlKey || event.metaKey)
@@ -66,7 +67,7 @@ export function createTabControl(container, onChanging, onChanged) {
         if (target === undefined)
             return;
         event.preventDefault();
-        selectKeepingFocus(target);
+        selectKeepingFocus(target, true);
     });
     return strip;
 }
@@ -108,6 +109,7 @@ export function placeTabs(strip, rects) {
         Object.assign(tab.style,
                       {left : `${left}px`, top : `${top}px`, width : `${width}px`,
                        height : `${height}px`});
+        tab.style.setProperty('--vc-height', tab.style.height);
         bottom = Math.max(bottom, top + height);
     });
     tabControls.get(strip).frame.style.setProperty('--vc-strip-height', `${bottom}px`);
@@ -126,3 +128,11 @@ export function adoptPage(strip, page) {
 }
 
 export const currentTab = (strip) => tabControls.get(strip).current;
+
+export function selectTab(strip, index) {
+    const control = tabControls.get(strip);
+    if (index < 0 || index >= strip.children.length)
+        return;
+    control.current = index;
+    markTabs(control);
+}

@@ -96,7 +96,12 @@ bool touchScreen() {
     return touch;
 }
 
+// Where the window is taller than the screen, as a phone turned sideways shows it, the page is
+// scrolled to the element first, as a user does.
 InputScript& clickCentre(InputScript& input, const val& element) {
+    val where = val::object();
+    where.set("block", "nearest");
+    element.call<void>("scrollIntoView", where);
     const Box box = boxOf(element);
     const double x = box.left + box.width / 2;
     const double y = box.top + box.height / 2;

@@ -138,7 +138,9 @@ class Accessibility(site_page.SiteCase):
     def test_every_stop_looks_different_while_it_has_the_focus(self):
         for index, (tab_name, stops) in enumerate(PAGES):
             self.page.click(tab(index))
-            self.page.evaluate(f"{tab(index)}.focus()")
+            # Onto the tab by the keyboard, whose focus it shows, unlike the pointer's.
+            self.page.press("Tab")
+            self.page.press("Tab", SHIFT)
             for name in [tab_name] + [name for name, _, _ in stops] + ["closeButton"]:
                 with self.subTest(page=tab_name, stop=name):
                     focused, clip = self.look_of_focused()

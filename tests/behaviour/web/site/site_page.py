@@ -190,6 +190,14 @@ class Page:
             ("Input.dispatchMouseEvent", {"type": "mousePressed", "buttons": 1, **press}),
             ("Input.dispatchMouseEvent", {"type": "mouseReleased", **press})])
 
+    def tap(self, expression):
+        """A finger's tap at the middle of the element an expression gives."""
+        x, y = self.evaluate(f"(() => {{ const r = ({expression}).getBoundingClientRect(); "
+                             "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        self.browser.call_many([
+            ("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}),
+            ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})])
+
     def drag(self, start, end):
         """A left-button drag with the mouse from one point to another."""
         (x, y), (to_x, to_y) = start, end

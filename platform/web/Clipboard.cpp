@@ -1,0 +1,11 @@
+#include "platform/Clipboard.h"
+
+#include "Boundary.h"
+
+namespace platform {
+
+void copyToClipboard(std::string_view text) {
+    web::page::copyText(text);
+}
+
+} // namespace platform
