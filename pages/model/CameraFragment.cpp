@@ -57,8 +57,8 @@ std::string fragmentOf(const InputTexts& inputs) {
 }
 
 std::optional<InputTexts> inputsFromFragment(std::string_view fragment) {
-    if (fragment.size() > longestFragment || !std::ranges::all_of(fragment, isAllowed) ||
-        !fragment.starts_with(prefix))
+    if (fragment.size() > longestFragment ||
+        !std::all_of(fragment.begin(), fragment.end(), isAllowed) || !fragment.starts_with(prefix))
         return std::nullopt;
     const auto parts = splitExactly<InputCount>(fragment.substr(prefix.size()), '/');
     if (!parts)

@@ -77,7 +77,8 @@ std::optional<double> readLeadingNumber(std::string_view text) {
 
 std::optional<double> readNumberAlone(std::string_view text) {
     const numbers::LeadingNumber number = numbers::scanLeadingNumber(text);
-    if (!number.found || !std::ranges::all_of(text.substr(number.end), isBlank))
+    const std::string_view rest = text.substr(number.end);
+    if (!number.found || !std::all_of(rest.begin(), rest.end(), isBlank))
         return std::nullopt;
     return positive(number.value);
 }

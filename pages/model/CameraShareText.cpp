@@ -23,8 +23,9 @@ constexpr std::string_view columnGap = "  ";
 
 // Characters as a reader sees them: "—" and "×" take three and two bytes but one column.
 std::size_t columnsOf(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 void appendPadded(std::string& text, std::string_view cell, std::size_t width, bool right) {
