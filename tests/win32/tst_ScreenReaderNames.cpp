@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogNames,
                          testing::Values(DialogRow{"Distance", &templates::distancePage},
                                          DialogRow{"Ifov", &templates::ifovPage},
                                          DialogRow{"Coverage", &templates::coveragePage},
+                                         DialogRow{"Camera", &templates::cameraPage},
                                          DialogRow{"About", &templates::aboutPage},
                                          DialogRow{"MainWindow", &templates::mainWindow}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -49,6 +49,7 @@ public:
         distancePage();
         ifovPage();
         coveragePage();
+        cameraPage();
         aboutPage();
         dragging();
         closing();
@@ -167,7 +168,7 @@ private:
         if (!mapped)
             return;
         m_tabs = GetDlgItem(m_window, 1003);
-        check(SendMessageW(m_tabs, TCM_GETITEMCOUNT, 0, 0) == 4, "the tab control has four tabs");
+        check(SendMessageW(m_tabs, TCM_GETITEMCOUNT, 0, 0) == 5, "the tab control has five tabs");
         check(waitFor([&] { return IsWindowVisible(page(0)) != FALSE; }), "the first page shows");
         check(waitFor([&] { return m_program.focusedWindow() == GetDlgItem(page(0), 1001); }),
               "the first page's Calculate button has the focus");
@@ -244,8 +245,23 @@ private:
         screenshot("coverage-calculated");
     }
 
+    void cameraPage() {
+        selectTab(3, "Camera");
+        const HWND camera = page(3);
+        expectText(GetDlgItem(camera, 1110), L"2.588", "Camera page: the human detection range");
+        expectText(GetDlgItem(camera, 1123), L"19.76", "Camera page: the diagonal field of view");
+        typeInto(GetDlgItem(camera, 1102), L"12");
+        expectText(GetDlgItem(camera, 1110), L"3.667", "a 12 um pitch: the human detection range");
+        typeInto(GetDlgItem(camera, 1103), L"0");
+        expectText(GetDlgItem(camera, 1120), L"\u2014", "a focal length of 0: the IFOV");
+        expectText(GetDlgItem(camera, 1130), L"Focal length: enter a number greater than 0.",
+                   "a focal length of 0: the status line");
+        expectText(GetDlgItem(camera, 1103), L"0", "the refused focal length, kept as typed,");
+        screenshot("camera-refused");
+    }
+
     void aboutPage() {
-        selectTab(3, "About");
+        selectTab(4, "About");
         screenshot("about");
         selectTab(0, "Distance");
         check(textOf(GetDlgItem(page(0), 1008)) == L"1.000", "the distance page kept its contents");
