@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  ccache # a build reuses what an earlier one compiled of the same sources
   make # the plain cmake -S . -B build, whose default generator is Unix Makefiles
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libxcb-shape0-dev # the window's shape in device pixels on X11
