@@ -8,9 +8,11 @@ cd "$(dirname "$0")/.."
 
 seconds=${VELKCALC_FUZZ_SECONDS:-60}
 build=build/fuzz
-targets=(leading_number number_format)
-# Texts up to 4 KiB reach past the reader's kept digits; the formatter reads 9 bytes.
-declare -A options=([leading_number]="-max_len=4096" [number_format]="-max_len=9")
+targets=(leading_number number_format camera_fragment)
+# Texts up to 4 KiB reach past the reader's kept digits; the formatter reads 9 bytes; a
+# fragment longer than 200 characters is refused at once.
+declare -A options=([leading_number]="-max_len=4096" [number_format]="-max_len=9"
+  [camera_fragment]="-max_len=256")
 
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -146,6 +146,7 @@ QWidget* DialogWindow::makeControl(const ControlTemplate& control) {
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(has(control.styles, style::liveText));
         return label;
     }
     case ControlKind::StaticIcon: {
