@@ -4,6 +4,7 @@
 #include "Rows.h"
 #include "numbers/LeadingNumber.h"
 #include "pages/CoveragePage.h"
+#include "tests/solving/Solving.h"
 
 namespace behaviour {
 namespace {
@@ -22,54 +23,21 @@ TEST_F(CoveragePage, StartsWithThePresetsAndAskingForTheMaxSize) {
     EXPECT_EQ(allBoxes(), (std::vector<BoxState>{{1, "16"}, {1, "1"}, {0, "Result"}}));
 }
 
-struct CoverageRow {
-    std::string name;
-    Strings entries;
-    std::string solvedBox;
-    std::string result;
-};
+// The boxes in the model's order.
+constexpr const char* coverageBoxes[] = {"fovBox", "targetDistanceBox", "maxSizeBox"};
 
-using CoverageSolve = WithRows<CoveragePage, CoverageRow>;
+using CoverageSolving = WithRows<CoveragePage, solving::Row>;
 
-TEST_P(CoverageSolve, WritesTheResult) {
-    const CoverageRow& row = GetParam();
-    enter(row.entries);
+TEST_P(CoverageSolving, WritesTheResult) {
+    const solving::Row& row = GetParam();
+    enter(row.entries, coverageBoxes);
     driver().pressKey(control("fovBox"), Key::Return);
-    EXPECT_EQ(stateOf(box(row.solvedBox)), (BoxState{-1, row.result}));
+    EXPECT_EQ(stateOf(box(coverageBoxes[row.solvedBox])), (BoxState{-1, row.result}));
     EXPECT_EQ(messageTexts(), Strings{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CoverageSolve,
-    testing::Values(
-        CoverageRow{"max size at start", {}, "maxSizeBox", "0.28"},
-        CoverageRow{"FOV for 2 m at 10 m",
-                    {"fovBox#0", "targetDistanceBox#3", "maxSizeBox#2"},
-                    "fovBox",
-                    "11.42"},
-        CoverageRow{"distance for 2 m in 12 degrees",
-                    {"targetDistanceBox#0", "fovBox#2", "maxSizeBox#2"},
-                    "targetDistanceBox",
-                    "9.51"},
-        CoverageRow{"all presets overwrite the max size",
-                    {"fovBox#2", "targetDistanceBox#3", "maxSizeBox#3"},
-                    "maxSizeBox",
-                    "2.10"},
-        CoverageRow{"FOV for 2 m at 1 m", {"fovBox#0", "maxSizeBox#2"}, "fovBox", "90.00"},
-        CoverageRow{"negative FOV", {"fovBox=-16"}, "maxSizeBox", "-0.28"},
-        CoverageRow{
-            "distance typed with a decimal comma", {"targetDistanceBox=2,5"}, "maxSizeBox", "0.70"},
-        CoverageRow{
-            "max size without a number is not read", {"maxSizeBox=wide"}, "maxSizeBox", "0.28"},
-        CoverageRow{"FOV at zero distance",
-                    {"fovBox#0", "targetDistanceBox=0", "maxSizeBox#2"},
-                    "fovBox",
-                    "180.00"},
-        CoverageRow{"distance in a zero FOV",
-                    {"fovBox=0", "targetDistanceBox#0", "maxSizeBox#2"},
-                    "targetDistanceBox",
-                    "inf"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Table, CoverageSolving, testing::ValuesIn(solving::coverageRows()),
+                         RowName{});
 
 using CoverageRefusal = WithRows<CoveragePage, RefusalRow>;
 

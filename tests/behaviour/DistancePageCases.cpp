@@ -3,6 +3,7 @@
 #include "PageCase.h"
 #include "Rows.h"
 #include "pages/DistancePage.h"
+#include "tests/solving/Solving.h"
 
 namespace behaviour {
 namespace {
@@ -67,29 +68,21 @@ TEST_P(DistanceCalculation, WritesTheDistanceFromEveryKindOfControl) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DistanceCalculation, testing::ValuesIn(calculations()), RowName{});
 
-struct Unknown {
-    std::string name;
-    std::string box;
-    std::string expected;
-};
+// The boxes in the model's order.
+constexpr const char* distanceBoxes[] = {"featureSizeBox", "focalLengthBox", "pixelPitchBox",
+                                         "pixelsBox", "distanceBox"};
 
-using DistanceUnknown = WithRows<DistancePage, Unknown>;
+using DistanceSolving = WithRows<DistancePage, solving::Row>;
 
-TEST_P(DistanceUnknown, SolvesForTheBoxAtResult) {
-    const Unknown& row = GetParam();
-    driver().chooseItem(box("distanceBox"), 1);
-    driver().chooseItem(box(row.box), 0);
-    EXPECT_EQ(box(row.box).selection(), 0);
+TEST_P(DistanceSolving, WritesTheResult) {
+    const solving::Row& row = GetParam();
+    enter(row.entries, distanceBoxes);
     driver().pressKey(control("distanceBox"), Key::KeypadEnter);
-    EXPECT_EQ(stateOf(box(row.box)), (BoxState{-1, row.expected}));
-    EXPECT_EQ(box("distanceBox").text(), "1");
+    EXPECT_EQ(stateOf(box(distanceBoxes[row.solvedBox])), (BoxState{-1, row.result}));
+    EXPECT_EQ(messageTexts(), Strings{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DistanceUnknown,
-                         testing::Values(Unknown{"feature size", "featureSizeBox", "5.250"},
-                                         Unknown{"focal length", "focalLengthBox", "127.3"},
-                                         Unknown{"pixel pitch", "pixelPitchBox", "11.0"},
-                                         Unknown{"effective pixels", "pixelsBox", "1.9"}),
+INSTANTIATE_TEST_SUITE_P(Table, DistanceSolving, testing::ValuesIn(solving::distanceRows()),
                          RowName{});
 
 TEST_F(DistancePage, AllPresetsOverwriteTheDistance) {
@@ -186,12 +179,8 @@ TEST_F(DistancePage, GetFeatureSizeThenCalculateSolvesTheDistance) {
     EXPECT_EQ(box("distanceBox").text(), "0.524");
 }
 
-// A comma is read as the decimal point, and the fields are written back with the point.
-TEST_F(DistancePage, DecimalCommaIsReadAsThePoint) {
-    driver().typeOver(control("featureSizeBox"), "2,3");
-    clickCalculate();
-    EXPECT_EQ(box("distanceBox").text(), "0.438");
-
+// A comma in the fields is read as the decimal point, and they are written back with the point.
+TEST_F(DistancePage, DecimalCommaInTheFieldsIsReadAsThePoint) {
     driver().typeOver(control("lengthField"), "2,5");
     driver().typeOver(control("widthField"), "1,8");
     driver().click(control("getFeatureSizeButton"));

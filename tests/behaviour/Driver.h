@@ -95,6 +95,10 @@ public:
     // The primary screen less what the desktop keeps for itself.
     virtual platform::Rect workArea() = 0;
 
+    // The text on the system's clipboard, lines ending in "\n"; in a web page, what the page
+    // last handed the browser's clipboard.
+    virtual std::string clipboardText() = 0;
+
     // Every message box shown since the last clear, oldest first.
     virtual std::vector<Message> messages() = 0;
     virtual void clearMessages() = 0;

@@ -3,6 +3,7 @@
 #include "PageCase.h"
 #include "Rows.h"
 #include "pages/IfovPage.h"
+#include "tests/solving/Solving.h"
 
 namespace behaviour {
 namespace {
@@ -32,72 +33,22 @@ TEST_F(IfovPage, StartsWithThePresetsAndAskingForTheFov) {
     EXPECT_FALSE(driver().isEnabled(control("secondIfovBox")));
 }
 
-struct IfovRow {
-    std::string name;
-    Strings entries;
-    std::string solvedBox;
-    std::string ifov;
-    std::string result;
-};
+// The boxes in the model's order.
+constexpr const char* ifovBoxes[] = {"pixelPitchBox", "focalLengthBox", "firstIfovBox",
+                                     "secondIfovBox", "pixelsBox",      "fovBox"};
 
-using IfovSolve = WithRows<IfovPage, IfovRow>;
+using IfovSolving = WithRows<IfovPage, solving::Row>;
 
-TEST_P(IfovSolve, WritesTheIfovIntoBothBoxesAndTheResult) {
-    const IfovRow& row = GetParam();
-    enter(row.entries);
+TEST_P(IfovSolving, WritesTheIfovIntoBothBoxesAndTheResult) {
+    const solving::Row& row = GetParam();
+    enter(row.entries, ifovBoxes);
     driver().click(control("calculateButton"));
     expectIfov(row.ifov);
-    EXPECT_EQ(stateOf(box(row.solvedBox)), (BoxState{-1, row.result}));
+    EXPECT_EQ(stateOf(box(ifovBoxes[row.solvedBox])), (BoxState{-1, row.result}));
     EXPECT_EQ(messageTexts(), Strings{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, IfovSolve,
-    testing::Values(
-        IfovRow{"FOV at start", {}, "fovBox", "0.875", "16.0"},
-        IfovRow{"focal length from a FOV typed with a decimal comma",
-                {"fovBox=15,6", "focalLengthBox#0"},
-                "focalLengthBox",
-                "0.851",
-                "41.143"},
-        IfovRow{"pixel pitch from FOV 16",
-                {"fovBox#1", "pixelPitchBox#0"},
-                "pixelPitchBox",
-                "0.872",
-                "34.900"},
-        IfovRow{"focal length from FOV 16",
-                {"fovBox#1", "focalLengthBox#0"},
-                "focalLengthBox",
-                "0.872",
-                "40.115"},
-        IfovRow{"pixels from FOV 16", {"fovBox#1", "pixelsBox#0"}, "pixelsBox", "0.875", "319.1"},
-        IfovRow{"pixels from a 17 um pitch behind 150 mm",
-                {"pixelPitchBox#1", "focalLengthBox#8", "fovBox#1", "pixelsBox#0"},
-                "pixelsBox",
-                "0.113",
-                "2463.5"},
-        IfovRow{"focal length from FOV 12 on 640 pixels",
-                {"fovBox#2", "pixelsBox#5", "focalLengthBox#0"},
-                "focalLengthBox",
-                "0.327",
-                "106.972"},
-        IfovRow{"pixel pitch from a small IFOV",
-                {"fovBox=1", "pixelsBox#5", "pixelPitchBox#0"},
-                "pixelPitchBox",
-                "0.027",
-                "1.091"},
-        IfovRow{"focal length from a small IFOV",
-                {"fovBox=1", "pixelsBox#5", "focalLengthBox#0"},
-                "focalLengthBox",
-                "0.027",
-                "1283.668"},
-        IfovRow{"FOV from the unrounded IFOV 0.0625",
-                {"pixelPitchBox=5", "focalLengthBox=80", "fovBox#0"},
-                "fovBox",
-                "0.063",
-                "1.1"},
-        IfovRow{"zero focal length", {"focalLengthBox=0"}, "fovBox", "inf", "inf"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Table, IfovSolving, testing::ValuesIn(solving::ifovRows()), RowName{});
 
 TEST_F(IfovPage, SecondCalculateSolvesTheFovAgain) {
     enter({"fovBox#1", "pixelsBox#0"});

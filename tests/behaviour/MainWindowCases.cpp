@@ -83,9 +83,9 @@ struct Tab {
     int index;
 };
 
-const auto everyTab = testing::Values(Tab{"Distance", 0}, Tab{"IFOV and FOV", 1},
-                                      Tab{"Triangular Theorem", 2}, Tab{"Camera", 3},
-                                      Tab{"About", 4});
+const auto everyTab =
+    testing::Values(Tab{"Distance", 0}, Tab{"IFOV and FOV", 1}, Tab{"Triangular Theorem", 2},
+                    Tab{"Camera", 3}, Tab{"About", 4});
 
 using PageArea = WithRows<MainWindow, Tab>;
 

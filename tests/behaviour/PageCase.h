@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "DialogControls.h"
 #include "Driver.h"
 #include "WindowThreadDialog.h"
+#include "tests/solving/Solving.h"
 
 namespace behaviour {
 
@@ -52,6 +54,17 @@ protected:
                 driver().chooseItem(box(name), std::stoi(entry.substr(split + 1)));
             else
                 driver().typeOver(control(name), entry.substr(split + 1));
+        }
+    }
+
+    // A solving table's entries, its boxes named in the model's order.
+    void enter(const std::vector<solving::Entry>& entries, std::span<const char* const> boxNames) {
+        for (const solving::Entry& entry : entries) {
+            const platform::ComboBox target = box(boxNames[entry.box]);
+            if (entry.item >= 0)
+                driver().chooseItem(target, entry.item);
+            else
+                driver().typeOver(target, entry.typed);
         }
     }
 

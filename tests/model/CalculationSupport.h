@@ -12,6 +12,7 @@
 
 #include "pages/model/Calculation.h"
 #include "pages/model/QuantityBox.h"
+#include "tests/solving/Solving.h"
 
 namespace model {
 
@@ -24,17 +25,13 @@ inline void PrintTo(const ResultWrite& write, std::ostream* out) {
 namespace support {
 
 // What a user does to one box before a calculation: choose an item or type a text.
-struct Change {
-    std::size_t box;
-    int item = model::QuantityBox::noSelection;
-    std::string typed = {};
-};
+using Change = solving::Entry;
 
 inline Change chosen(std::size_t box, int item) {
-    return {box, item};
+    return solving::choose(box, item);
 }
 inline Change typed(std::size_t box, std::string text) {
-    return {box, model::QuantityBox::noSelection, std::move(text)};
+    return solving::type(box, std::move(text));
 }
 
 // The box as a view reads it back once the user chose the item.
@@ -109,4 +106,17 @@ void expectCase(const PageCase& row, Boxes boxes,
     EXPECT_EQ(calculation.steps, row.steps);
 }
 
+// A solving table's row names its test.
+inline std::string rowName(const testing::TestParamInfo<solving::Row>& info) {
+    return info.param.name;
+}
+
 } // namespace support
+
+namespace solving {
+
+inline void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+} // namespace solving

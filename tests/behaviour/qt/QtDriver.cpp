@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -216,6 +217,10 @@ std::vector<platform::Rect> QtDriver::placesOfShownChildren(platform::Control co
 
 platform::Rect QtDriver::workArea() {
     return rectOf(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+std::string QtDriver::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void QtDriver::returnToWindow() {

@@ -1,7 +1,10 @@
 #include "ExpectedWindow.h"
 
+#include "CameraControls.h"
+#include "app/MainWindow.h"
 #include "numbers/LeadingNumber.h"
 #include "numbers/NumberFormat.h"
+#include "pages/model/CameraSharing.h"
 #include "pages/model/DistanceEquation.h"
 
 namespace random_use {
@@ -17,24 +20,42 @@ ExpectedWindow::ExpectedWindow(const WindowState& start) : m_state(start) {
         for (const std::string& field : page(index).fields)
             m_fieldValues[static_cast<std::size_t>(index)].push_back(numbers::leadingNumber(field));
     }
+    // The Camera page's figures as the model gives them, not as the page showed them at start:
+    // the first action's check covers those too.
+    changedBox(CameraPage);
 }
 
 void ExpectedWindow::selectTab(int tab) {
     m_state.tab = tab;
-    m_state.shownPages = "0000";
-    m_state.shownPages[static_cast<std::size_t>(tab)] = '1';
+    m_state.shownPages.assign(app::MainWindow::pageCount, '0');
+    m_state.shownPages.at(static_cast<std::size_t>(tab)) = '1';
 }
 
 void ExpectedWindow::chooseItem(int index, std::size_t box, int item) {
-    BoxState& chosen = page(index).boxes.at(box);
+    BoxState& chosen = boxAt(index, box);
     chosen.selection = item;
     chosen.text = chosen.items.at(item);
+    changedBox(index);
 }
 
 void ExpectedWindow::type(int index, std::size_t box, const std::string& text) {
-    BoxState& typed = page(index).boxes.at(box);
+    BoxState& typed = boxAt(index, box);
     typed.selection = model::QuantityBox::noSelection;
     typed.text = text;
+    changedBox(index);
+}
+
+std::string ExpectedWindow::cameraShareText() const {
+    return model::camera::shareText(m_state.camera.inputs(), m_state.camera.figures);
+}
+
+BoxState& ExpectedWindow::boxAt(int index, std::size_t box) {
+    return index == CameraPage ? m_state.camera.boxes.at(box) : page(index).boxes.at(box);
+}
+
+void ExpectedWindow::changedBox(int index) {
+    if (index == CameraPage)
+        m_state.camera.figures = model::camera::figuresOf(m_state.camera.inputs());
 }
 
 void ExpectedWindow::typeIntoField(int index, std::size_t field, const std::string& text) {

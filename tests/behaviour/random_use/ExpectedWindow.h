@@ -25,14 +25,20 @@ public:
     // Starts a new action: forgets the messages of the last one.
     void beginAction() { m_messages.clear(); }
     void selectTab(int tab);
+    // On a calculator page or the Camera page.
     void chooseItem(int page, std::size_t box, int item);
     void type(int page, std::size_t box, const std::string& text);
     void typeIntoField(int page, std::size_t field, const std::string& text);
     void calculate(int page);
     void getFeatureSize();
+    // What Copy on the Camera page puts on the clipboard.
+    std::string cameraShareText() const;
 
 private:
     PageState& page(int index) { return m_state.pages.at(static_cast<std::size_t>(index)); }
+    BoxState& boxAt(int page, std::size_t box);
+    // Once any of its boxes changes, the Camera page shows the figures for what they hold.
+    void changedBox(int page);
     void writeResult(BoxState& box, const std::string& text);
     // False when a field was refused.
     bool readFields(int page);

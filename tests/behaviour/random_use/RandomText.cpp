@@ -15,11 +15,6 @@ bool chance(Random& random, int percent) {
     return below(random, 100) < percent;
 }
 
-template <std::size_t Count>
-std::string pick(Random& random, const std::array<const char*, Count>& texts) {
-    return texts[static_cast<std::size_t>(below(random, int(Count)))];
-}
-
 std::string digits(Random& random, int most) {
     std::string text;
     for (int count = below(random, most + 1); count > 0; --count)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "CameraControls.h"
+#include "CameraText.h"
 #include "DialogControls.h"
 #include "Driver.h"
 #include "RandomText.h"
@@ -21,7 +23,16 @@ std::string quoted(const std::string& text) {
 }
 
 std::string onPage(int page, const std::string& what) {
-    return std::string(describe(page).title) + " page: " + what;
+    return std::string(page == CameraPage ? "Camera" : describe(page).title) + " page: " + what;
+}
+
+const std::vector<const char*>& boxNamesOf(int page) {
+    return page == CameraPage ? cameraBoxNames() : describe(page).boxNames;
+}
+
+// The Camera page's fields are read-only: what is typed there must change nothing.
+const std::vector<const char*>& fieldNamesOf(int page) {
+    return page == CameraPage ? cameraFigureNames() : describe(page).fieldNames;
 }
 
 bool isReadOnly(const platform::Dialog& page, const char* name) {
@@ -40,12 +51,13 @@ RandomUser::RandomUser(app::MainWindow& window, ExpectedWindow& expected, std::u
 Action RandomUser::act() {
     // Calculations and entries are what users do most; some actions apply on certain pages
     // only, and another is drawn when the shown page has no use for the one drawn.
-    static constexpr std::array<std::pair<Kind, int>, 12> weights{{
+    static constexpr std::array<std::pair<Kind, int>, 13> weights{{
         {ChooseItem, 15},
         {StepWithArrowKey, 7},
         {TypeIntoBox, 18},
         {TypeIntoField, 6},
         {ClickCalculate, 14},
+        {ClickCopy, 4},
         {PressEnter, 14},
         {PressEscape, 5},
         {GetFeatureSize, 5},
@@ -85,10 +97,11 @@ std::optional<Action> RandomUser::tryAct(Kind kind) {
     default:
         break;
     }
-    // The other actions use the controls of the calculator page shown.
+    // The other actions use the controls of the calculator page or the Camera page shown.
     const int page =
         platform::TabControl(m_window.control(templates::window::TabControl)).currentIndex();
-    if (page >= CalculatorPageCount)
+    const bool camera = page == CameraPage;
+    if (page >= CalculatorPageCount && !camera)
         return std::nullopt;
     switch (kind) {
     case ChooseItem:
@@ -100,7 +113,9 @@ std::optional<Action> RandomUser::tryAct(Kind kind) {
     case TypeIntoField:
         return typeIntoField(page);
     case ClickCalculate:
-        return clickCalculate(page);
+        return camera ? std::nullopt : std::optional(clickCalculate(page));
+    case ClickCopy:
+        return camera ? std::optional(clickCopy()) : std::nullopt;
     case GetFeatureSize:
         return page == DistancePage ? std::optional(getFeatureSize()) : std::nullopt;
     case ClickDisabledBox:
@@ -146,13 +161,15 @@ std::optional<Action> RandomUser::typeIntoBox(int page) {
     if (!index)
         return std::nullopt;
     const platform::ComboBox box = boxOf(page, *index);
-    const std::string text = randomText(m_random);
+    const std::string text = page == CameraPage
+                                 ? cameraText(m_random, static_cast<model::camera::Input>(*index))
+                                 : randomText(m_random);
     m_expected.type(page, *index, enter(box, text));
     return Action{onPage(page, "enter " + quoted(text) + " into " + nameOf(box))};
 }
 
 std::optional<Action> RandomUser::typeIntoField(int page) {
-    const std::vector<const char*>& names = describe(page).fieldNames;
+    const std::vector<const char*>& names = fieldNamesOf(page);
     if (names.empty())
         return std::nullopt;
     const auto index = static_cast<std::size_t>(below(m_random, int(names.size())));
@@ -169,6 +186,13 @@ Action RandomUser::clickCalculate(int page) {
     driver().click(behaviour::controlNamed(m_window.page(page), "calculateButton"));
     m_expected.calculate(page);
     return {onPage(page, "click Calculate"), page};
+}
+
+Action RandomUser::clickCopy() {
+    driver().click(behaviour::controlNamed(m_window.page(CameraPage), "copyButton"));
+    Action action{onPage(CameraPage, "click Copy")};
+    action.copied = true;
+    return action;
 }
 
 Action RandomUser::pressEnter() {
@@ -218,7 +242,7 @@ Action RandomUser::moveFocus() {
 
 std::optional<Action> RandomUser::clickDisabledBox(int page) {
     std::vector<platform::ComboBox> disabled;
-    for (std::size_t index = 0; index < describe(page).boxNames.size(); ++index) {
+    for (std::size_t index = 0; index < boxNamesOf(page).size(); ++index) {
         if (!driver().isEnabled(boxOf(page, index)))
             disabled.push_back(boxOf(page, index));
     }
@@ -231,13 +255,12 @@ std::optional<Action> RandomUser::clickDisabledBox(int page) {
 }
 
 platform::ComboBox RandomUser::boxOf(int page, std::size_t box) const {
-    return platform::ComboBox(
-        behaviour::controlNamed(m_window.page(page), describe(page).boxNames[box]));
+    return platform::ComboBox(behaviour::controlNamed(m_window.page(page), boxNamesOf(page)[box]));
 }
 
 std::optional<std::size_t> RandomUser::enabledBox(int page) {
     std::vector<std::size_t> enabled;
-    for (std::size_t index = 0; index < describe(page).boxNames.size(); ++index) {
+    for (std::size_t index = 0; index < boxNamesOf(page).size(); ++index) {
         if (driver().isEnabled(boxOf(page, index)))
             enabled.push_back(index);
     }

@@ -25,10 +25,12 @@ struct Action {
     std::string description;
     std::optional<int> calculatedPage; // the page whose calculation it ran, if any
     bool gotFeatureSize;
+    bool copied = false; // the Camera page's figures to the clipboard
 };
 
 // Does random things to the main window as a user does them, with the mouse and the
-// keyboard, on whatever page is shown; tells the expected window what each should do.
+// keyboard, on whatever page is shown; tells the expected window what each should do. On the
+// Camera page it types and chooses in the boxes, types into the read-only figures and copies.
 class RandomUser {
 public:
     RandomUser(app::MainWindow& window, ExpectedWindow& expected, std::uint64_t seed);
@@ -42,6 +44,7 @@ private:
         TypeIntoBox,
         TypeIntoField,
         ClickCalculate,
+        ClickCopy,
         PressEnter,
         PressEscape,
         GetFeatureSize,
@@ -57,6 +60,7 @@ private:
     std::optional<Action> typeIntoBox(int page);
     std::optional<Action> typeIntoField(int page);
     Action clickCalculate(int page);
+    Action clickCopy();
     Action pressEnter();
     Action pressEscape();
     Action getFeatureSize();
@@ -71,7 +75,8 @@ private:
     std::string enter(platform::Control field, const std::string& text);
     // The focused control, or the window when nothing has the focus.
     platform::Control focused() const;
-    // The calculator page that holds the control; -1 for none.
+    // The calculator page that holds the control; -1 for none, and for the Camera page, on
+    // which Enter calculates nothing.
     int pageOf(platform::Control control) const;
     std::string nameOf(platform::Control control) const;
 

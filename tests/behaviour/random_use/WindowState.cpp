@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CameraControls.h"
 #include "DialogControls.h"
 #include "Driver.h"
 #include "app/MainWindow.h"
@@ -28,10 +29,17 @@ model::QuantityBox BoxState::toModel() const {
     return model::QuantityBox::shown(items, selection, text);
 }
 
+model::camera::InputTexts CameraState::inputs() const {
+    model::camera::InputTexts texts;
+    for (std::size_t input = 0; input < texts.size(); ++input)
+        texts[input] = boxes.at(input).text;
+    return texts;
+}
+
 WindowState readWindow(app::MainWindow& window) {
     behaviour::Driver& driver = behaviour::driver();
     const platform::TabControl tabs(window.control(templates::window::TabControl));
-    WindowState state{driver.isShown(window.window()), tabs.currentIndex(), {}, {}};
+    WindowState state{driver.isShown(window.window()), tabs.currentIndex(), {}, {}, {}};
     for (int index = 0; index < app::MainWindow::pageCount; ++index)
         state.shownPages += onOff(driver.isShown(window.page(index).window()));
     for (int index = 0; index < CalculatorPageCount; ++index) {
@@ -43,6 +51,11 @@ WindowState readWindow(app::MainWindow& window) {
         for (const char* name : description.fieldNames)
             shown.fields.push_back(behaviour::controlNamed(page, name).text());
     }
+    const platform::Dialog& camera = window.page(CameraPage);
+    for (const char* name : cameraBoxNames())
+        state.camera.boxes.push_back(
+            readBox(platform::ComboBox(behaviour::controlNamed(camera, name))));
+    state.camera.figures = readFigures(camera);
     return state;
 }
 
@@ -77,6 +90,19 @@ std::vector<std::string> differences(const WindowState& expected, const WindowSt
                                 shortened(have.fields[field]) + "\"");
         }
     }
+    for (std::size_t box = 0; box < expected.camera.boxes.size(); ++box) {
+        const BoxState& want = expected.camera.boxes[box];
+        const BoxState& have = actual.camera.boxes[box];
+        if (want == have)
+            continue;
+        lines.push_back(std::string("Camera page, ") + cameraBoxNames()[box] + ": expected " +
+                        describeBox(want) + ", is " + describeBox(have));
+        if (want.items != have.items)
+            lines.push_back("  and its items changed: " + joined(have.items, "|"));
+    }
+    const std::vector<std::string> figures =
+        figureDifferences(expected.camera.figures, actual.camera.figures);
+    lines.insert(lines.end(), figures.begin(), figures.end());
     return lines;
 }
 
@@ -91,6 +117,11 @@ std::vector<std::string> describeWindow(const WindowState& state) {
             parts.push_back('"' + shortened(field) + '"');
         lines.push_back("  " + std::string(describe(index).title) + ": " + joined(parts, ", "));
     }
+    std::vector<std::string> camera;
+    for (const BoxState& box : state.camera.boxes)
+        camera.push_back(describeBox(box));
+    camera.push_back("status \"" + state.camera.figures.status + '"');
+    lines.push_back("  Camera: " + joined(camera, ", "));
     return lines;
 }
 

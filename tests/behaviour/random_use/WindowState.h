@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CalculatorPages.h"
+#include "pages/model/CameraFigures.h"
 #include "pages/model/QuantityBox.h"
 
 namespace app {
@@ -32,11 +33,22 @@ struct PageState {
     friend bool operator==(const PageState&, const PageState&) = default;
 };
 
+// What the user can change on the Camera page and what it shows for it.
+struct CameraState {
+    std::vector<BoxState> boxes; // in the model's input order
+    model::camera::Figures figures;
+
+    model::camera::InputTexts inputs() const;
+
+    friend bool operator==(const CameraState&, const CameraState&) = default;
+};
+
 struct WindowState {
     bool open;
     int tab;
-    std::string shownPages; // one digit per page in tab order, 1 for shown: "0100"
+    std::string shownPages; // one digit per page in tab order, 1 for shown: "01000"
     std::array<PageState, CalculatorPageCount> pages;
+    CameraState camera;
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };
@@ -46,7 +58,7 @@ WindowState readWindow(app::MainWindow& window);
 // One line per difference; empty when the two are equal.
 std::vector<std::string> differences(const WindowState& expected, const WindowState& actual);
 
-// Every page's boxes and fields, one line per page.
+// Every page's boxes and fields, and the Camera page's boxes and status, one line per page.
 std::vector<std::string> describeWindow(const WindowState& state);
 
 // A text shortened for a report, control characters escaped: long typed texts run to 32767

@@ -43,6 +43,21 @@ void append(Lines& lines, const Lines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
+// Where two texts first differ, with a little of each from just before there: the inputs in a
+// share text may be 100,000 characters long.
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+    const auto at =
+        static_cast<std::size_t>(std::ranges::mismatch(expected, actual).in1 - expected.begin());
+    const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from =
+        std::max(lineStart == std::string::npos ? 0 : lineStart + 1, at < 20 ? 0 : at - 20);
+    return "line " +
+           std::to_string(
+               1 + std::count(expected.begin(), expected.begin() + std::ptrdiff_t(at), '\n')) +
+           ": expected \"" + shortened(expected.substr(from)) + "\", holds \"" +
+           shortened(actual.substr(std::min(from, actual.size()))) + "\"";
+}
+
 // Read where the windows live: hundreds of reads, each a message to the window's thread.
 WindowState shownWindow(app::MainWindow& window) {
     WindowState state;
@@ -77,6 +92,12 @@ Lines checkAction(const Action& action, const WindowState& before, const WindowS
         append(faults, checkCalculation(*action.calculatedPage, before.pages[page],
                                         after.pages[page], messages));
     }
+    if (action.copied) {
+        const std::string copied = behaviour::driver().clipboardText();
+        if (copied != expected.cameraShareText())
+            faults.push_back("the clipboard, " +
+                             firstDifference(expected.cameraShareText(), copied));
+    }
     // A refused length or width stops Get Feature size, which then writes nothing.
     if (action.gotFeatureSize && messages.empty())
         append(faults,
@@ -100,6 +121,7 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
     RandomUser user(*window, expected, seed);
     std::deque<std::string> recent;
     int calculations = 0;
+    int copies = 0;
     int messagesAnswered = 0;
 
     // Nothing changes the window between two actions: what one action left is what the next
@@ -130,11 +152,13 @@ TEST(RandomUse, EveryActionKeepsTheWindowConsistent) {
             FAIL() << joined(report, "\n");
         }
         calculations += action.calculatedPage ? 1 : 0;
+        copies += action.copied ? 1 : 0;
         messagesAnswered += int(messages.size());
     }
     // Straight to the log, which ctest keeps for a passing test.
-    std::printf("random use: %d actions, seed %llu: %d calculations, %d messages answered, "
-                "no fault\n",
-                actions, static_cast<unsigned long long>(seed), calculations, messagesAnswered);
+    std::printf("random use: %d actions, seed %llu: %d calculations, %d copies, %d messages "
+                "answered, no fault\n",
+                actions, static_cast<unsigned long long>(seed), calculations, copies,
+                messagesAnswered);
     std::fflush(stdout);
 }

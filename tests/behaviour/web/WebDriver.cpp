@@ -125,6 +125,16 @@ std::string textOfElementNamedBy(const val& element, const char* attribute) {
     return exists(named) ? named["textContent"].as<std::string>() : std::string();
 }
 
+// The inputs a page keeps in the address would show again in the next test's window, as a
+// link's do: every test starts from an address without them, as a new visit does.
+void forgetAddressFragment() {
+    const val location = val::global("location");
+    const std::string address =
+        location["pathname"].as<std::string>() + location["search"].as<std::string>();
+    val::global("history").call<void>("replaceState", val::global("history")["state"], val(""),
+                                      address);
+}
+
 val itemOf(const val& parent, const char* role, int index) {
     return parent.call<val>("querySelectorAll", "[role=" + std::string(role) + "]")[index];
 }
@@ -205,6 +215,7 @@ void WebDriver::dismiss(platform::Dialog& dialog) {
         EXPECT_TRUE(waitForEnd(dialog)) << "the modal run does not end";
     }
     m_runs.erase(&dialog);
+    forgetAddressFragment();
 }
 
 int WebDriver::runModal(platform::Dialog& dialog, const std::function<void()>& script) {
@@ -421,6 +432,10 @@ std::vector<platform::Rect> WebDriver::placesOfShownChildren(platform::Control c
 platform::Rect WebDriver::workArea() {
     const val root = document()["documentElement"];
     return {0, 0, root["clientWidth"].as<int>(), root["clientHeight"].as<int>()};
+}
+
+std::string WebDriver::clipboardText() {
+    return harnessPage().call<std::string>("copiedText");
 }
 
 std::vector<Message> WebDriver::messages() {

@@ -45,6 +45,7 @@ public:
     platform::Rect geometry(platform::Control control) override;
     std::vector<platform::Rect> placesOfShownChildren(platform::Control control) override;
     platform::Rect workArea() override;
+    std::string clipboardText() override;
 
     std::vector<Message> messages() override;
     void clearMessages() override;

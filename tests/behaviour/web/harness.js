@@ -43,6 +43,14 @@ const shownMessage = () => document.querySelector('dialog.vc-message[open]');
 
 const modalResults = new Map();
 
+// What the page last handed the clipboard, for the driver to read back. The system's clipboard
+// is left alone: a headless browser may refuse the write, and the page would then copy the old
+// way, moving the focus while the test runs on.
+let copiedText = '';
+navigator.clipboard.writeText = async text => {
+    copiedText = text;
+};
+
 const program = {
     thisProgram : programName,
     arguments : parameters.getAll('arg'),
@@ -75,6 +83,7 @@ window.velkcalcHarness = {
     // The result a modal run of the dialog that reports as `events` ended with, once it has.
     modalResult : (events) => modalResults.get(events),
     forgetModalResult : (events) => modalResults.delete(events),
+    copiedText : () => copiedText,
     // The element the program holds as a number, and the control an element belongs to.
     element : elementAt,
     controlAt,

@@ -83,6 +83,21 @@ void putOnClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
+// Windows' text ends lines with CR LF, each a "\n" here. A lone line feed ends no line in
+// Windows' programs: it becomes "␊", which differs from a line end.
+std::string withLineFeeds(std::wstring_view text) {
+    std::wstring lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n')
+            continue;
+        if (text[at] == L'\n' && (at == 0 || text[at - 1] != L'\r'))
+            lines += L'\u240a';
+        else
+            lines += text[at];
+    }
+    return platform::toUtf8(lines);
+}
+
 } // namespace
 
 int Win32Driver::run(const std::function<int()>& tests) {
@@ -329,6 +344,20 @@ platform::Rect Win32Driver::workArea() {
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return platform::rectOf(area);
+}
+
+std::string Win32Driver::clipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return "(the clipboard does not open)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return withLineFeeds(text);
 }
 
 std::vector<Message> Win32Driver::messages() {
