@@ -118,6 +118,17 @@ xdotool key Return Up Return Down Tab Up Return
 answer_message Attention
 await_change "Triangular Theorem"
 
+# Camera: the focus goes to the detector format box; every change works the figures out again,
+# a pitch of 0 blanks them.
+show_next_tab Camera
+retype 640x480
+xdotool key Tab
+retype 0
+xdotool key Tab Down Tab
+retype "2 / 6 / 12"
+xdotool key Return Escape
+await_change Camera
+
 # About: nothing to calculate; Enter and Escape change nothing.
 show_next_tab About
 xdotool key Return Escape
