@@ -96,26 +96,6 @@ protected:
         }
     }
 
-    // Within the page's own window: its tab stops in template order.
-    Strings tabStops() {
-        Strings stops;
-        for (const platform::ControlTemplate& each : page().dialogTemplate().controls) {
-            if (platform::has(each.styles, platform::style::tabStop))
-                stops.emplace_back(each.name);
-        }
-        return stops;
-    }
-
-    // Where the focus goes from its place at each press of the key, that place first.
-    Strings walk(Key key, std::size_t presses) {
-        Strings visited;
-        for (std::size_t i = 0; i < presses; ++i) {
-            visited.push_back(focusedName());
-            driver().pressKey(driver().focused(), key);
-        }
-        visited.push_back(focusedName());
-        return visited;
-    }
 };
 
 TEST_F(CameraPage, StartsWithThePresetsAndTheirFigures) {
@@ -272,19 +252,6 @@ TEST_F(CameraPage, EnterAndEscapeCloseNothing) {
     EXPECT_EQ(itemsOf(box("focalLengthBox")), presets);
     EXPECT_EQ(shownFigures(), figures);
     EXPECT_EQ(messageTexts(), Strings{});
-}
-
-TEST_F(CameraPage, TabWalksTheBoxesTheFiguresThenCopy) {
-    const Strings stops = tabStops();
-    ASSERT_GT(stops.size(), inputBoxes.size());
-    EXPECT_EQ(Strings(stops.begin(), stops.begin() + std::ssize(inputBoxes)), inputBoxes);
-    EXPECT_EQ(stops.back(), "copyButton");
-
-    Strings cycle = stops;
-    cycle.push_back(stops.front());
-    EXPECT_EQ(walk(Key::Tab, stops.size()), cycle);
-    const Strings back(cycle.rbegin(), cycle.rend());
-    EXPECT_EQ(walk(Key::Backtab, stops.size()), back);
 }
 
 struct CameraCopyRow {

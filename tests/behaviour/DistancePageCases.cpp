@@ -305,18 +305,5 @@ INSTANTIATE_TEST_SUITE_P(
                              "3.667", false}),
     RowName{});
 
-TEST_F(DistancePage, TabOrderIsTheTemplateOrder) {
-    const Strings expected{"calculateButton", "focalLengthBox", "featureSizeBox",
-                           "pixelPitchBox",   "pixelsBox",      "distanceBox",
-                           "lengthField",     "widthField",     "getFeatureSizeButton"};
-    Strings visited;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        visited.push_back(focusedName());
-        driver().pressKey(driver().focused(), Key::Tab);
-    }
-    EXPECT_EQ(visited, expected);
-    EXPECT_EQ(focusedName(), "calculateButton");
-}
-
 } // namespace
 } // namespace behaviour

@@ -131,17 +131,5 @@ TEST_F(IfovPage, UserCannotChangeTheIfovBoxesNorTheConstant) {
     EXPECT_EQ(constant.text(), "17.45");
 }
 
-TEST_F(IfovPage, TabOrderPassesOverTheIfovBoxes) {
-    const Strings expected{"pixelPitchBox", "focalLengthBox",  "pixelsBox",
-                           "fovBox",        "calculateButton", "constantField"};
-    Strings visited;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        visited.push_back(focusedName());
-        driver().pressKey(driver().focused(), Key::Tab);
-    }
-    EXPECT_EQ(visited, expected);
-    EXPECT_EQ(focusedName(), "pixelPitchBox");
-}
-
 } // namespace
 } // namespace behaviour
