@@ -14,8 +14,10 @@ std::string part(Random& random) {
     if (below(random, 100) < 20)
         return pick(random, odd);
     std::string digits = std::to_string(1 + below(random, 2000));
-    if (below(random, 100) < 20)
-        digits += "." + std::to_string(below(random, 10));
+    if (below(random, 100) < 20) {
+        digits += '.';
+        digits += std::to_string(below(random, 10));
+    }
     return digits;
 }
 

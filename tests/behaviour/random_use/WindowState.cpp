@@ -16,7 +16,11 @@ BoxState readBox(platform::ComboBox box) {
 }
 
 std::string describeBox(const BoxState& box) {
-    return "#" + std::to_string(box.selection) + " \"" + shortened(box.text) + "\"";
+    std::string description = "#";
+    description += std::to_string(box.selection);
+    description += " \"";
+    description += shortened(box.text);
+    return description + '"';
 }
 
 std::string onOff(bool on) {
