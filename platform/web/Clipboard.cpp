@@ -1,6 +1,6 @@
 #include "platform/Clipboard.h"
 
-#include "Boundary.h"
+#include "platform/web/Boundary.h"
 
 namespace platform {
 

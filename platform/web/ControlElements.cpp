@@ -82,6 +82,7 @@ web::ControlDescription describe(const ControlTemplate& control, const NativeCon
     description.readOnly = has(control.styles, style::readOnly);
     description.border = has(control.styles, style::border);
     description.clip = has(control.styles, style::clipText);
+    description.live = has(control.styles, style::liveText);
     description.namedBy = -1;
     return description;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dialog.h"
 #include "platform/web/Boundary.h"
@@ -10,7 +11,6 @@
 #include "platform/web/DialogUnits.h"
 #include "platform/web/FaceMetrics.h"
 #include "platform/web/Layouts.h"
-#include "platform/web/ShapeRows.h"
 #include "platform/web/TabStrip.h"
 
 namespace platform {
@@ -43,25 +43,87 @@ int leastWidth(int fontPixelSize, Layout layout) {
     return layout == Layout::Compact ? (44 * fontPixelSize + 11) / 12 : 0;
 }
 
-int tabWidth(std::string_view text, int fontPixelSize, int textSide, Layout layout) {
-    return std::max(textWidth(text, fontPixelSize) + 2 * (textSide + TabMetrics::border),
+// A tab's text as the strip shows it: on one line, or on two with its first `firstLineWords`
+// words above the rest.
+struct TabLabel {
+    int width;
+    int firstLineWords;
+};
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, space - start));
+        start = space + 1;
+    }
+    return words;
+}
+
+std::string_view wordsBetween(std::string_view text, const std::vector<std::string_view>& words,
+                              std::size_t first, std::size_t end) {
+    const auto from = static_cast<std::size_t>(words[first].data() - text.data());
+    const auto to =
+        static_cast<std::size_t>(words[end - 1].data() + words[end - 1].size() - text.data());
+    return text.substr(from, to - from);
+}
+
+// The break between words that leaves the narrowest label; a single word stays on one line.
+TabLabel labelOf(std::string_view text, int fontPixelSize, bool twoLines) {
+    TabLabel label{textWidth(text, fontPixelSize), 0};
+    if (!twoLines)
+        return label;
+    const std::vector<std::string_view> words = wordsOf(text);
+    for (std::size_t split = 1; split < words.size(); ++split) {
+        const int width =
+            std::max(textWidth(wordsBetween(text, words, 0, split), fontPixelSize),
+                     textWidth(wordsBetween(text, words, split, words.size()), fontPixelSize));
+        if (width < label.width)
+            label = {width, static_cast<int>(split)};
+    }
+    return label;
+}
+
+int tabWidth(const TabLabel& label, int fontPixelSize, int textSide, Layout layout) {
+    return std::max(label.width + 2 * (textSide + TabMetrics::border),
                     leastWidth(fontPixelSize, layout));
 }
 
+int stripWidth(const std::vector<TabLabel>& labels, int fontPixelSize, int textSide,
+               Layout layout) {
+    int width = TabMetrics::overlap;
+    for (const TabLabel& label : labels)
+        width += tabWidth(label, fontPixelSize, textSide, layout) - TabMetrics::overlap;
+    return width;
+}
+
+struct StripLayout {
+    std::vector<TabLabel> labels;
+    int textSide;
+};
+
 // In the compact layout the tabs share the control's width: the space beside each text shrinks
-// until they fit, down to 2 pixels.
-int textSideFor(const NativeControl& tabControl, const TabMetrics& metrics, Layout layout) {
-    if (layout != Layout::Compact)
-        return metrics.textSide;
-    const int room = tabControl.placed.width - 2 * TabMetrics::stripLeft;
-    for (int side = metrics.textSide; side > 2; --side) {
-        int width = TabMetrics::overlap;
+// until they fit, down to 2 pixels; where even then they do not, a text of several words takes
+// two lines, a finger's tab being high enough for both.
+StripLayout stripLayoutFor(const NativeControl& tabControl, const TabMetrics& metrics,
+                           Layout layout) {
+    const int size = tabControl.fontPixelSize;
+    const auto labels = [&](bool twoLines) {
+        std::vector<TabLabel> labels;
         for (const std::string& text : tabControl.tabTexts)
-            width += tabWidth(text, tabControl.fontPixelSize, side, layout) - TabMetrics::overlap;
-        if (width <= room)
-            return side;
+            labels.push_back(labelOf(text, size, twoLines));
+        return labels;
+    };
+    if (layout != Layout::Compact)
+        return {labels(false), metrics.textSide};
+    const int room = tabControl.placed.width - 2 * TabMetrics::stripLeft;
+    for (const bool twoLines : {false, true}) {
+        StripLayout strip{labels(twoLines), metrics.textSide};
+        for (; strip.textSide >= 2; --strip.textSide)
+            if (stripWidth(strip.labels, size, strip.textSide, layout) <= room)
+                return strip;
     }
-    return 2;
+    return {labels(true), 2};
 }
 
 // Where the tabs end, below the control's top.
@@ -78,15 +140,19 @@ void layOutTabs(NativeControl& tabControl, Layout layout) {
     const TabMetrics& metrics = layout == Layout::Compact ? compactTabs : desktopTabs;
     const int size = tabControl.fontPixelSize;
     const int height = metrics.height(cellHeight({size}));
-    const int textSide = textSideFor(tabControl, metrics, layout);
+    const StripLayout strip = stripLayoutFor(tabControl, metrics, layout);
     tabControl.tabs.clear();
+    std::vector<int> placed;
     int left = TabMetrics::stripLeft;
-    for (const std::string& text : tabControl.tabTexts) {
-        const int width = tabWidth(text, size, textSide, layout);
-        tabControl.tabs.push_back({left, TabMetrics::tabTop, width, height});
-        left += width - TabMetrics::overlap;
+    for (const TabLabel& label : strip.labels) {
+        const Rect tab{left, TabMetrics::tabTop, tabWidth(label, size, strip.textSide, layout),
+                       height};
+        tabControl.tabs.push_back(tab);
+        placed.insert(placed.end(),
+                      {tab.left, tab.top, tab.width, tab.height, label.firstLineWords});
+        left += tab.width - TabMetrics::overlap;
     }
-    web::page::placeTabs(tabControl.element, flatRects(tabControl.tabs));
+    web::page::placeTabs(tabControl.element, placed);
     TabControlFacts& facts = tabControl.layouts[indexOf(layout)];
     facts.size = tabControl.placed;
     facts.stripBottom = stripBottom(tabControl);

@@ -45,6 +45,8 @@ RECORDS = {
         ("left", "int"), ("top", "int"), ("width", "int"), ("height", "int"),
         ("tabStop", "bool"), ("disabled", "bool"), ("hidden", "bool"), ("readOnly", "bool"),
         ("border", "bool"), ("clip", "bool"),
+        # A static text the program rewrites as the user works, announced as it changes.
+        ("live", "bool"),
         # The index of the control whose text names this one, or -1.
         ("namedBy", "int"),
     ],
@@ -103,8 +105,9 @@ OPERATIONS = [
     ("insertTab", [("strip", "element"), ("index", "int"), ("text", "str")], None),
     ("currentTab", [("strip", "element")], "int"),
     ("selectTab", [("strip", "element"), ("index", "int")], None),
-    # Each tab's [left, top, width, height] in the tab control, left to right.
-    ("placeTabs", [("strip", "element"), ("rects", "ints")], None),
+    # Each tab's [left, top, width, height, words on the first of two lines or 0 for one line]
+    # in the tab control, left to right.
+    ("placeTabs", [("strip", "element"), ("tabs", "ints")], None),
     # Painting: the surface's device pixels per unit, then one call with the whole paint.
     ("paintSoon", [("window", "element")], None),
     ("surfaceRatio", [("element", "element")], "double"),

@@ -72,11 +72,11 @@ constexpr platform::CompactPlace compactPlaces[] = {
     {"pixelsBox", 8, 348, 200, 46},
     {"secondRowDivideSign", 100, 394, 20, 20},
     {"constantCaption", 8, 414, 200, 16},
-    {"constantField", 8, 432, 120, 32},
-    {"secondRowEqualsSign", 100, 466, 20, 20},
-    {"fovCaption", 8, 486, 200, 16},
-    {"fovBox", 8, 504, 200, 46},
-    {"fovUnit", 214, 518, 20, 16},
+    {"constantField", 8, 432, 120, 28},
+    {"secondRowEqualsSign", 100, 460, 20, 20},
+    {"fovCaption", 8, 480, 200, 16},
+    {"fovBox", 8, 498, 200, 46},
+    {"fovUnit", 214, 512, 20, 16},
     {"calculateButton", 8, 552, 320, 44},
 };
 constexpr platform::CompactLayout compact{336, 600, 14, compactPlaces};

@@ -13,12 +13,13 @@ constexpr platform::ControlTemplate controls[] = {
     {ControlKind::PushButton, CloseButton, "closeButton", "", 347, 10, 22, 22, visible | tabStop},
 };
 
-// On a narrow screen: the tabs below the close button, the pages below the tabs.
+// On a narrow screen: the tabs below the close button, clear of it as both grow to a
+// fingertip, the pages below the tabs.
 constexpr platform::CompactPlace compactPlaces[] = {
-    {"tabControl", 12, 58, 336, 650},
-    {"closeButton", 300, 10, 44, 44},
+    {"tabControl", 12, 62, 336, 650},
+    {"closeButton", 300, 6, 44, 44},
 };
-constexpr platform::CompactLayout compact{360, 720, 14, compactPlaces};
+constexpr platform::CompactLayout compact{360, 724, 14, compactPlaces};
 
 } // namespace
 

@@ -90,9 +90,12 @@ export function createEdit(container, readOnly, border) {
     return field;
 }
 
-export function createStatic(container, text, clip) {
+// A live text is a polite status: assistive tools read each new text once the user pauses.
+export function createStatic(container, text, clip, live) {
     const label = make('div', clip ? 'vc-control vc-static vc-clipped' : 'vc-control vc-static',
                        container);
+    if (live)
+        label.setAttribute('role', 'status');
     label.textContent = text;
     return label;
 }

@@ -49,7 +49,7 @@ function makeControl(container, events, control) {
         element = createEdit(container, control.readOnly, control.border);
         break;
     case ControlKind.static:
-        element = createStatic(container, control.text, control.clip);
+        element = createStatic(container, control.text, control.clip, control.live);
         break;
     case ControlKind.staticIcon:
         element = createStaticIcon(container, control.icon, control.width, control.height);

@@ -100,16 +100,35 @@ export function insertTab(strip, index, text) {
     markTabs(control);
 }
 
-// Each tab at its [left, top, width, height] in the tab control; the pane starts where the
-// tabs end, and the selected tab covers its edge.
-export function placeTabs(strip, rects) {
+// A tab's text on one line, or on two with its first `firstLineWords` words above the rest.
+function setLines(tab, text, firstLineWords) {
+    if (!firstLineWords) {
+        tab.textContent = text;
+        return;
+    }
+    const words = text.split(' ');
+    const line = (part) => {
+        const span = document.createElement('span');
+        span.className = 'vc-tab-line';
+        span.textContent = part;
+        return span;
+    };
+    // The space between them keeps the tab's text, and so its name, whole.
+    tab.replaceChildren(line(words.slice(0, firstLineWords).join(' ')), ' ',
+                        line(words.slice(firstLineWords).join(' ')));
+}
+
+// Each tab at its [left, top, width, height] in the tab control, its text on the lines given;
+// the pane starts where the tabs end, and the selected tab covers its edge.
+export function placeTabs(strip, tabs) {
     let bottom = 0;
     Array.from(strip.children).forEach((tab, index) => {
-        const [left, top, width, height] = rects.subarray(4 * index, 4 * index + 4);
+        const [left, top, width, height, firstLineWords] = tabs.subarray(5 * index, 5 * index + 5);
         Object.assign(tab.style,
                       {left : `${left}px`, top : `${top}px`, width : `${width}px`,
                        height : `${height}px`});
         tab.style.setProperty('--vc-height', tab.style.height);
+        setLines(tab, tab.textContent, firstLineWords);
         bottom = Math.max(bottom, top + height);
     });
     tabControls.get(strip).frame.style.setProperty('--vc-strip-height', `${bottom}px`);

@@ -120,9 +120,22 @@ function keepFieldInView() {
     else if (lowerRect.bottom > bottom)
         lower.scrollIntoView({block : 'end'});
 }
-window.addEventListener('resize', () => nextFrame(keepFieldInView));
+// Only a viewport that lost height alone is a keyboard coming up: after a turn of the screen the
+// user aims at what the page shows, and the page must not scroll under the finger.
+const shownSize = () => window.visualViewport
+                            ? [ window.visualViewport.width, window.visualViewport.height ]
+                            : viewport();
+let lastShown = shownSize();
+function keyboardMoved() {
+    const now = shownSize();
+    const keyboard = now[0] === lastShown[0] && now[1] < lastShown[1];
+    lastShown = now;
+    if (keyboard)
+        nextFrame(keepFieldInView);
+}
+window.addEventListener('resize', keyboardMoved);
 if (window.visualViewport)
-    window.visualViewport.addEventListener('resize', () => nextFrame(keepFieldInView));
+    window.visualViewport.addEventListener('resize', keyboardMoved);
 
 // Each dialog hears of a new viewport, or of a mouse or finger pointing instead, a window before
 // its pages, which may change layout.

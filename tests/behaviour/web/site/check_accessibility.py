@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What assistive technology and the keyboard meet in the built site, in headless Chromium:
 every control named in the accessibility tree by its caption or its text, the tabs, both
-messages as alert dialogs, the Tab key's one cycle through the window both ways, and the keys
+messages as alert dialogs, the Camera page's status line a polite live region, the Tab key's one cycle through the window both ways, and the keys
 of the tab strip.
 
     check_accessibility.py SITE_FOLDER
@@ -38,6 +38,20 @@ PAGES = [
         ("targetDistanceBox", "combobox", "Target Distance"),
         ("maxSizeBox", "combobox", "Max Size in FOV"),
         ("calculateButton", "button", "Calculate"),
+    ]),
+    ("Camera", [
+        ("detectorFormatBox", "combobox", "Detector Format (pixels)"),
+        ("pixelPitchBox", "combobox", "Pixel Pitch"),
+        ("focalLengthBox", "combobox", "Focal Length"),
+        ("pixelsOnTargetBox", "combobox", "Pixels on Target (D / R / I)"),
+        *[(f"{target.lower()}{criterion}Field", "textbox",
+           f"{target}, {criterion.lower()} distance, km")
+          for target in ("Human", "Vehicle", "Vessel")
+          for criterion in ("Detection", "Recognition", "Identification")],
+        ("ifovField", "textbox", "IFOV, mrad"),
+        *[(f"{axis.lower()}FovField", "textbox", f"{axis} field of view, degrees")
+          for axis in ("Horizontal", "Vertical", "Diagonal")],
+        ("copyButton", "button", "Copy"),
     ]),
     ("About", []),
 ]
@@ -78,6 +92,17 @@ class Accessibility(site_page.SiteCase):
                            if site_page.role_and_name(node)[0] in ACTED_ON
                            and not site_page.role_and_name(node)[1].strip()]
                 self.assertEqual(unnamed, [])
+
+    def test_the_camera_pages_status_line_is_announced_as_it_changes(self):
+        self.page.click(tab(site_page.CAMERA))
+        self.page.type_over(control(site_page.CAMERA, "pixelPitchBox"), "abc")
+        status = control(site_page.CAMERA, "statusText")
+        self.page.wait_until(f"{status}.textContent.startsWith('Pixel pitch')")
+        node = next(node for node in self.page.accessibility_tree()
+                    if node.get("backendDOMNodeId") == self.page.backend_ids(f"[{status}]")[0])
+        live = {item["name"]: item["value"].get("value") for item in node.get("properties", [])}
+        self.assertEqual((site_page.role_and_name(node)[0], live.get("live")),
+                         ("status", "polite"))
 
     def test_tabs_are_tabs_named_as_the_pages(self):
         self.assertEqual(self.nodes_of("[...document.querySelectorAll('.vc-tablist > *')]"),
@@ -150,9 +175,10 @@ class Accessibility(site_page.SiteCase):
 
     def test_keys_in_the_tab_strip_show_the_pages_and_keep_the_focus_on_the_tabs(self):
         names = [name for name, _ in PAGES]
+        last = len(PAGES) - 1
         self.page.evaluate(f"{tab(0)}.focus()")
-        for key, expected in [("ArrowRight", 1), ("ArrowRight", 2), ("End", 3),
-                              ("ArrowRight", 0), ("ArrowLeft", 3), ("Home", 0)]:
+        for key, expected in [("ArrowRight", 1), ("ArrowRight", 2), ("End", last),
+                              ("ArrowRight", 0), ("ArrowLeft", last), ("Home", 0)]:
             with self.subTest(key=key):
                 self.page.press(key)
                 self.assertEqual(self.page.focused_node(), ("tab", names[expected]))

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """An audit of the built site by axe-core, a checker independent of this project, with every
-rule it has, in every state a person meets: each page, a list open, both messages, the close
-button's tooltip, and the page once the program has closed; on a desktop's screen and on a
-phone's, in the compact layout.
+rule it has, in every state a person meets: each page, the Camera page with an input it cannot
+read, a list open, both messages, the close button's tooltip, and the page once the program
+has closed; on a desktop's screen and on a phone's, in the compact layout.
 
     check_audit.py SITE_FOLDER
 
@@ -36,10 +36,16 @@ class Audit(site_page.SiteCase):
         return [tuple(finding) for finding in self.page.evaluate(AUDIT)]
 
     def test_every_page(self):
-        for index in range(4):
+        for index in range(self.page.evaluate("document.querySelectorAll('[role=tab]').length")):
             with self.subTest(page=index):
                 self.page.click(tab(index))
                 self.assertEqual(self.violations(), [])
+
+    def test_the_camera_page_with_a_bad_input(self):
+        self.page.click(tab(site_page.CAMERA))
+        self.page.type_over(control(site_page.CAMERA, "pixelPitchBox"), "abc")
+        self.page.wait_until(f"{control(site_page.CAMERA, 'statusText')}.textContent !== ''")
+        self.assertEqual(self.violations(), [])
 
     def test_a_list_open(self):
         self.page.click(f"{control(0, 'focalLengthBox')}.parentElement"

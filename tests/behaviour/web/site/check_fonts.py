@@ -40,6 +40,12 @@ def hover_close_button(page):
     page.wait_until("document.querySelector('[role=tooltip]')?.checkVisibility()")
 
 
+def unreadable_pixel_pitch(page):
+    page.click(tab(site_page.CAMERA))
+    page.type_over(control(site_page.CAMERA, "pixelPitchBox"), "?")
+    page.wait_until(f"{control(site_page.CAMERA, 'statusText')}.textContent !== ''")
+
+
 # What is shown, how a person shows it, and texts it must hold, so no scene passes empty.
 SCENES = [
     ("Distance page", show_page(0),
@@ -49,7 +55,12 @@ SCENES = [
     ("IFOV and FOV page", show_page(1), ["3.14÷180X1000", "°", "mrad", "17.45"]),
     ("Triangular Theorem page", show_page(2),
      ["tan(FOV÷2)  *  Target DistanceX2  =  Max Size in FOV", "Max Size in FOV"]),
-    ("About page", show_page(3),
+    ("Camera page", show_page(site_page.CAMERA),
+     ["Detector Format (pixels)", "640×512", "Pixels on Target (D / R / I)", "1.5 / 6 / 12",
+      "Lens-geometry FOV, °", "0.425"]),
+    ("Camera page with an input it cannot read", unreadable_pixel_pitch,
+     ["—", "Pixel pitch: enter a number greater than 0."]),
+    ("About page", show_page(4),
      ["VelkCalc v1.7 en",
       "Made by the VelkCalc makers. Its figures are estimates, not guarantees."]),
     ("message for a word", site_page.Page.enter_a_word_for_the_length,
@@ -93,7 +104,8 @@ class Fonts(site_page.SiteCase):
 
     def test_every_list_is_drawn_with_the_programs_own_face_alone(self):
         self.page.open(self.site.url)
-        for index, name in enumerate(["Distance", "IFOV and FOV", "Triangular Theorem"]):
+        for index, name in enumerate(["Distance", "IFOV and FOV", "Triangular Theorem",
+                                      "Camera"]):
             self.page.click(tab(index))
             boxes = self.page.evaluate(
                 f"[...{site_page.page_element(index)}.querySelectorAll("

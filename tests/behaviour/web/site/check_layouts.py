@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The window's two layouts in the built site: on a phone's screen the compact one, as wide as
 the screen, its texts legible and its targets large enough for a finger; on every touch screen,
-phones and tablets upright and sideways, the compact one fitted to the screen, held upright with
-Calculate and the result in view; on a desktop zoomed to 200 %, legible within two screens'
-height; turned sideways or back, the same controls moved with their texts, selections and focus
-kept, the window in view; and dragged anywhere, still within reach.
+phones and tablets upright and sideways, the compact one fitted to the screen, no target covering
+another, held upright with the tabs and the whole page shown in view, Calculate and the result
+among it; on a desktop zoomed to 200 %, legible within two screens' height; turned sideways or
+back, the same controls moved with their texts, selections and focus kept, the window in view;
+and dragged anywhere, still within reach.
 
     check_layouts.py SITE_FOLDER
 """
@@ -23,6 +24,8 @@ LEAST_MAIN_TARGET = 44
 TOUCH_SCREENS = [(360, 640), (640, 360), (915, 412), (768, 1024), (1024, 1366)]
 SMALL_TARGETS = ("input.vc-edit",)
 LEAST_SMALL_TARGET = 24
+# What a finger aims at, as it grows: a combo box's whole frame, its field and button within it.
+TARGET_FRAMES = (".vc-combo", "button", "[role=tab]", "input.vc-edit")
 
 
 SHOWN_PAGE = "[...document.querySelectorAll('[role=tabpanel]')].find((p) => p.checkVisibility())"
@@ -79,8 +82,9 @@ class Layouts(site_page.SiteCase):
                     self.assertGreaterEqual(self.page.evaluate(LEAST_TEXT_SHOWN), LEAST_TEXT)
                     self.assertGreaterEqual(min(self.smallest(MAIN_TARGETS)), LEAST_MAIN_TARGET)
                     self.assert_within_width(width)
+                    self.assert_targets_apart()
                     if height > width:
-                        self.assert_calculating_needs_no_scrolling(height)
+                        self.assert_the_page_needs_no_scrolling(height)
             with self.subTest(screen=f"{width}×{height}", shown="a list"):
                 self.page.tap(tab(0))
                 self.page.tap(f"{control(0, 'focalLengthBox')}.parentElement"
@@ -99,19 +103,52 @@ class Layouts(site_page.SiteCase):
                     ".fontSize)"), LEAST_TEXT)
                 self.page.tap("document.querySelector('.vc-message-ok')")
 
-    def assert_calculating_needs_no_scrolling(self, height):
-        """The tabs, the page shown, Calculate and the box the result goes to, all in view, and
-        the page does not scroll."""
+    def assert_the_page_needs_no_scrolling(self, height):
+        """Every tab and every control of the page shown in view and within the page, the boxes,
+        Calculate and the box the result goes to among them, and the page does not scroll."""
         self.assertEqual(self.page.evaluate("document.documentElement.scrollHeight"), height)
-        shown = [f"{tab(0)}", f"{SHOWN_PAGE}.querySelector('[data-name=calculateButton]')",
-                 f"[...{SHOWN_PAGE}.querySelectorAll('[role=combobox]')]"
-                 ".find((box) => box.value === 'Result').parentElement"]
-        for expression in shown:
-            if not self.page.evaluate(f"!!({SHOWN_PAGE}.querySelector('[role=combobox]'))"):
-                continue
-            _, top, _, bottom = self.page.evaluate(rect_of(expression))
+        page_top, page_bottom = self.page.evaluate(
+            f"(() => {{ const r = {SHOWN_PAGE}.getBoundingClientRect(); "
+            "return [r.top, r.bottom]; })()")
+        for name, top, bottom in self.page.evaluate(f"""[...{SHOWN_PAGE}.children]
+                .filter((control) => control.checkVisibility())
+                .map((control) => {{ const r = control.getBoundingClientRect();
+                    const named = control.dataset.name ? control
+                                                       : control.querySelector('[data-name]');
+                    return [named ? named.dataset.name : control.className, r.top, r.bottom];
+                }})"""):
+            with self.subTest(control=name):
+                self.assertGreaterEqual(top, page_top - 0.5)
+                self.assertLessEqual(bottom, min(page_bottom, height) + 0.5)
+        for top, bottom in self.page.evaluate(
+                "[...document.querySelectorAll('[role=tab]')].map((tab) => "
+                "{ const r = tab.getBoundingClientRect(); return [r.top, r.bottom]; })"):
             self.assertGreaterEqual(top, 0)
             self.assertLessEqual(bottom, height)
+
+    def assert_targets_apart(self):
+        """No target a finger may aim at covers another, as they grow to a fingertip; tabs
+        alone overlap by their edges, as drawn."""
+        overlaps = self.page.evaluate(f"""(() => {{
+            const targets = [...{WINDOW}.querySelectorAll({list(TARGET_FRAMES)!r}.join(','))]
+                .filter((target) => target.checkVisibility());
+            const boxes = targets.map((target) => target.getBoundingClientRect());
+            const name = (target) => (target.closest('.vc-combo') || target)
+                .querySelector('[data-name]')?.dataset.name || target.dataset.name ||
+                target.textContent;
+            const found = [];
+            targets.forEach((one, i) => targets.slice(i + 1).forEach((other, j) => {{
+                const a = boxes[i], b = boxes[i + 1 + j];
+                const apart = Math.min(a.right, b.right) - Math.max(a.left, b.left) <= 0.5 ||
+                              Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) <= 0.5;
+                const nested = one.contains(other) || other.contains(one);
+                const tabs = one.matches('[role=tab]') && other.matches('[role=tab]');
+                if (!apart && !nested && !tabs)
+                    found.push([name(one), name(other)]);
+            }}));
+            return found;
+        }})()""")
+        self.assertEqual(overlaps, [])
 
     def test_a_desktop_zoomed_to_twice_the_size_needs_at_most_one_more_screen(self):
         # 1280 × 800 device pixels at 200 % are 640 × 400 CSS pixels.

@@ -103,6 +103,13 @@ class Page:
         self.call("Page.navigate", {"url": url})
         self.wait_for_program()
 
+    def open_anew(self, url):
+        """Opens the address as a new visit: a whole load, even where it differs from the
+        page's own in its fragment alone."""
+        self.call("Page.navigate", {"url": "about:blank"})
+        self.wait_until("location.href === 'about:blank'")
+        self.open(url)
+
     def reload(self):
         self.call("Page.reload", {"ignoreCache": False})
         self.wait_for_program()
@@ -258,6 +265,10 @@ def control(page, name):
 
 def tab(index):
     return f"document.querySelectorAll('[role=tab]')[{index}]"
+
+
+# The Camera page's rank among the tabs.
+CAMERA = 3
 
 
 SHOWN_MESSAGE = "!!document.querySelector('dialog.vc-message[open]')"
