@@ -46,8 +46,9 @@ void append(Lines& lines, const Lines& more) {
 // Where two texts first differ, with a little of each from just before there: the inputs in a
 // share text may be 100,000 characters long.
 std::string firstDifference(const std::string& expected, const std::string& actual) {
-    const auto at =
-        static_cast<std::size_t>(std::ranges::mismatch(expected, actual).in1 - expected.begin());
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first -
+        expected.begin());
     const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t from =
         std::max(lineStart == std::string::npos ? 0 : lineStart + 1, at < 20 ? 0 : at - 20);

@@ -172,6 +172,10 @@ void WebDriver::answerMessages() {
         ++m_answered;
         InputScript answer;
         run(clickCentre(answer, shown.call<val>("querySelector", std::string("button"))));
+        // Answered once it closes: a finger's tap takes a moment to become a click.
+        for (int wait = 0; wait < patience && shown["open"].isTrue(); ++wait)
+            harness::settle();
+        awaitStillPage();
     }
     ADD_FAILURE() << "the messages keep coming";
 }
@@ -235,16 +239,57 @@ int WebDriver::runModal(platform::Dialog& dialog, const std::function<void()>& s
     return -1;
 }
 
+// A finger's tap reaches the page as a click a moment after the touch ends: the next step waits
+// for it, as a person's next step follows what their tap did. Headless Chromium may scroll the
+// page to a field that took the focus just as the finger comes down, so that the tap lands
+// beside its aim; a person then taps again, and so does the driver, once. A disabled control
+// takes no click.
+void WebDriver::tap(const val& element) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int before = harnessPage().call<int>("clickCount");
+        InputScript input;
+        run(clickCentre(input, element));
+        if (!touchScreen() || element["disabled"].isTrue())
+            break;
+        for (int round = 0; round < patience && harnessPage().call<int>("clickCount") == before;
+             ++round)
+            harness::settle();
+        if (harnessPage().call<bool>("lastClickedWithin", element))
+            break;
+    }
+    answerMessages();
+}
+
+// On a touch screen the browser brings a field that takes the focus into view a while later, as
+// a phone's keyboard comes up: after a message the focus returns to a field, and the next finger
+// must aim at the page where it then stays.
+void WebDriver::awaitStillPage() {
+    if (!touchScreen())
+        return;
+    int still = 0;
+    double last = val::global("scrollY").as<double>();
+    for (int round = 0; round < patience && still < 5; ++round) {
+        harness::awaitFrames();
+        const double now = val::global("scrollY").as<double>();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+}
+
 void WebDriver::click(platform::Control control) {
-    InputScript input;
-    perform(clickCentre(input, elementOf(control)));
+    tap(elementOf(control));
 }
 
 InputScript WebDriver::clickToType(platform::Control field) {
     click(field);
     // Only what the click gave the focus to takes the selection: a disabled field takes neither.
+    // A phone has no Ctrl+A: its user selects the whole text from the field's own menu.
     InputScript input;
-    if (focused() == field)
+    if (focused() != field)
+        return input;
+    if (touchScreen())
+        elementOf(field).call<void>("select");
+    else
         input.chord(keys::control, keys::a);
     return input;
 }
@@ -335,8 +380,7 @@ void WebDriver::pressKey(platform::Control control, Key key) {
 }
 
 void WebDriver::clickTab(platform::TabControl tabs, int index) {
-    InputScript input;
-    perform(clickCentre(input, itemOf(elementOf(tabs), "tab", index)));
+    tap(itemOf(elementOf(tabs), "tab", index));
 }
 
 // A desktop's Alt+F4 and window menu ask a window to close. A window in a page has no menu, and

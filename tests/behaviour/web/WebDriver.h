@@ -55,6 +55,8 @@ private:
     // Runs the input, then answers the messages it raised.
     void perform(const devtools::InputScript& input);
     void run(const devtools::InputScript& input);
+    void tap(const emscripten::val& element);
+    void awaitStillPage();
     void answerMessages();
     // Clicks into the field; answers the start of what types over its text: the selection of
     // it all, when the click gave it the focus.

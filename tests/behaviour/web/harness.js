@@ -47,6 +47,15 @@ const modalResults = new Map();
 // is left alone: a headless browser may refuse the write, and the page would then copy the old
 // way, moving the focus while the test runs on.
 let copiedText = '';
+
+// Every click the page has seen, and where the last one landed: a tap becomes one only once the
+// browser has seen the touch end.
+let clicks = 0;
+let lastClicked = null;
+document.addEventListener('click', (event) => {
+    ++clicks;
+    lastClicked = event.target;
+}, true);
 navigator.clipboard.writeText = async text => {
     copiedText = text;
 };
@@ -84,6 +93,8 @@ window.velkcalcHarness = {
     modalResult : (events) => modalResults.get(events),
     forgetModalResult : (events) => modalResults.delete(events),
     copiedText : () => copiedText,
+    clickCount : () => clicks,
+    lastClickedWithin : (element) => !!lastClicked && element.contains(lastClicked),
     // The element the program holds as a number, and the control an element belongs to.
     element : elementAt,
     controlAt,
