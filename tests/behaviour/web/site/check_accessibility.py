@@ -48,9 +48,9 @@ PAGES = [
            f"{target}, {criterion.lower()} distance, km")
           for target in ("Human", "Vehicle", "Vessel")
           for criterion in ("Detection", "Recognition", "Identification")],
-        ("ifovField", "textbox", "IFOV, mrad"),
         *[(f"{axis.lower()}FovField", "textbox", f"{axis} field of view, degrees")
           for axis in ("Horizontal", "Vertical", "Diagonal")],
+        ("ifovField", "textbox", "IFOV, mrad"),
         ("copyButton", "button", "Copy"),
     ]),
     ("About", []),
