@@ -9,6 +9,11 @@
 #include "numbers/DecimalToDouble.h"
 
 namespace numbers {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 namespace {
 
 // Halfway points between doubles have at most 767 significant digits; digits beyond these
@@ -20,9 +25,6 @@ constexpr long long exponentCap = 1'000'000'000'000LL;
 constexpr long long overflowExponent = 310;
 constexpr long long underflowExponent = -330;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -9,12 +9,10 @@
 namespace model::camera {
 namespace {
 
-constexpr std::array<std::string_view, 4> formatSeparators{"×", "x", "X", "*"};
+// Every part of a text allows the blanks a leading number may stand after.
+using numbers::isBlank;
 
-// The blanks scanLeadingNumber skips, so that every part of a text allows the same ones.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+constexpr std::array<std::string_view, 4> formatSeparators{"×", "x", "X", "*"};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
